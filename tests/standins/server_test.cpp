@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "standins/server/standin_server.h"
+
+namespace kibu {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kSuffix = "?id=4&token=MainToken";
+
+std::string Gunzip(const std::string& bytes) {
+    std::string text;
+    httplib::detail::gzip_decompressor().decompress(bytes.data(), bytes.size(),
+                                                    [&](const char* data, size_t size) {
+                                                        text.append(data, size);
+                                                        return true;
+                                                    });
+    return text;
+}
+
+class StandinServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string folder = (fs::temp_directory_path() / "kibu-server-XXXXXX").string();
+        _users = mkdtemp(folder.data());
+        Restart();
+    }
+    void TearDown() override { fs::remove_all(_users); }
+
+    void Restart() {
+        _server.emplace(
+            StandinServer::Options{.assets = fs::read_symlink("/proc/self/exe").parent_path() / "assets",
+                                   .users = _users,
+                                   .tokens = {"MainToken", "OtherToken"}});
+    }
+
+    httplib::Client Client() const {
+        httplib::Client client(_server->Addresses().ravix);
+        client.set_decompress(false);
+        client.set_url_encode(false);
+        client.set_read_timeout(std::chrono::minutes(1));
+        return client;
+    }
+
+    /// A refused connection reads as status -1.
+    static httplib::Response Reply(const httplib::Result& result) {
+        return result ? *result : httplib::Response();
+    }
+
+    httplib::Response Post(const std::string& target,
+                           const ServerRequest::Pairs& fields = {{"Bundle", "b"}}) const {
+        httplib::MultipartFormDataItems form;
+        for (const auto& [name, value] : fields) {
+            form.push_back({name, value, "", ""});
+        }
+        return Reply(Client().Post(target, {{"Accept-Encoding", "gzip"}}, form));
+    }
+
+    httplib::Response Get(const std::string& address) const {
+        const std::string& base = _server->Addresses().ravix;
+        return Reply(Client().Get(address.starts_with(base) ? address.substr(base.size()) : address));
+    }
+
+    json Account(const std::string& path, const std::string& device, const std::string& token = "") const {
+        return json::parse(Post(path + kSuffix, {{"GAID", device},
+                                                 {"Email", "a@example.org"},
+                                                 {"Password", "open sesame"},
+                                                 {"UserID", "user1"},
+                                                 {"FirebaseToken", token}})
+                               .body);
+    }
+
+    fs::path _users;
+    std::optional<StandinServer> _server;
+};
+
+TEST_F(StandinServerTest, EveryCommandNeedsTheTokenOfItsAccount) {
+    for (const std::string path :
+         {"/api/init", "/api/gs", "/api/session", "/api/install", "/api/ETRateApp", "/api/ETAdLoaded",
+          "/api/ETLoadFailed", "/api/ETShow", "/api/ETShowError", "/api/ETClick", "/api/ETReward", "/report",
+          "/user/login", "/user/logout", "/user/delete"}) {
+        EXPECT_EQ(Post(path + kSuffix).status, 200) << path;
+        EXPECT_EQ(Post(path + "?id=7&token=OtherToken").status, 200) << path;
+        for (const char* wrong :
+             {"", "?id=4&token=OtherToken", "?id=7&token=MainToken", "?token=OtherToken"}) {
+            EXPECT_EQ(Post(path + wrong).status, 403) << path << wrong;
+        }
+    }
+    EXPECT_EQ(Post(std::string("/api/unknown") + kSuffix).status, 404);
+}
+
+TEST_F(StandinServerTest, HandshakeAndEventsNeedNoToken) {
+    const auto handshake = Reply(Client().Post("/api/hs", "", "application/x-www-form-urlencoded"));
+    EXPECT_NE(json::parse(handshake.body).at("Hash"), "");
+    EXPECT_THAT(_server->Addresses().events, testing::EndsWith("/hostNN"));
+    EXPECT_EQ(Post("/host02/api/events", {{"D", R"([{"U0":"a,b"},{}])"}}).body, R"({"Result":2})");
+    EXPECT_EQ(Post("/host01/api/events", {{"D", R"([{"U0":"a"b"}])"}}).body, R"({"Result":0})");
+}
+
+TEST_F(StandinServerTest, ConfigurationsAreBareGzip) {
+    for (const auto& reply :
+         {Post(std::string("/api/init") + kSuffix, {{"AdTypeId", "-2"}}), Get("/stat/init/0/4")}) {
+        EXPECT_FALSE(reply.has_header("Content-Encoding"));
+        const json configuration = json::parse(Gunzip(reply.body));
+        EXPECT_EQ(configuration.at("E"), "");
+        for (const char* section : {"C", "R", "G", "A"}) {
+            EXPECT_TRUE(configuration.at(section).is_object()) << section;
+        }
+        EXPECT_EQ(configuration.at("Q").size(), 4U);
+    }
+    const json scenario =
+        json::parse(Gunzip(Post(std::string("/api/gs") + kSuffix, {{"AdTypeId", "1"}}).body));
+    ASSERT_EQ(scenario.at("Q").size(), 1U);
+    EXPECT_EQ(scenario["Q"][0]["A"], 1);
+    EXPECT_NE(json::parse(Post(std::string("/api/ETReward") + kSuffix).body).at("D"), 0);
+}
+
+TEST_F(StandinServerTest, RecordsWhatArrivedInOrder) {
+    Post(std::string("/api/ETShow") + kSuffix, {{"Zed", "1"}, {"Alpha", "line\r\n\"two\""}, {"Mid", "3"}});
+    Post(std::string("/api/ETShowError") + kSuffix);
+    const auto shows = _server->Requests("/ETShow");
+    ASSERT_EQ(shows.size(), 1U);
+    EXPECT_THAT(shows[0].FieldNames(), ElementsAre("Zed", "Alpha", "Mid"));
+    EXPECT_EQ(shows[0].Field("Alpha"), "line\r\n\"two\"");
+    EXPECT_EQ(shows[0].query, "id=4&token=MainToken");
+    EXPECT_EQ(shows[0].Header("accept-encoding"), "gzip");
+    EXPECT_EQ(_server->Requests().size(), 2U);
+}
+
+TEST_F(StandinServerTest, MisbehavesPerPathOrEverywhere) {
+    const std::string init = std::string("/api/init") + kSuffix;
+    _server->Fail();
+    _server->Script("/init", "scripted");
+    _server->AnswerRubbish("/hs");
+    EXPECT_EQ(Gunzip(Post(init).body), "scripted");
+    EXPECT_EQ(Get("/stat/init/0/4").status, 500);
+    EXPECT_EQ(Post("/api/hs").status, 200);
+    EXPECT_FALSE(json::accept(Post("/api/hs").body));
+    _server->Restore("/init");
+    EXPECT_EQ(Post(init).status, 500);
+    _server->Restore();
+    EXPECT_EQ(Gunzip(Post(init).body), _server->Configuration());
+}
+
+TEST_F(StandinServerTest, StalledRequestsHoldUpNeitherOthersNorTheStop) {
+    constexpr std::size_t kMany = 20;
+    _server->Stall("/report");
+    _server->Stall("/hs");
+    std::vector<std::future<int>> reports;
+    reports.reserve(kMany);
+    for (std::size_t i = 0; i < kMany; ++i) {
+        reports.push_back(std::async(std::launch::async, [&] { return Post("/report").status; }));
+    }
+    auto handshake = std::async(std::launch::async, [&] { return Post("/api/hs").status; });
+    EXPECT_TRUE(_server->WaitForRequests("", kMany + 1));
+    _server->Restore("/hs");
+    EXPECT_EQ(handshake.get(), 200);
+    _server->Stop();
+    for (auto& report : reports) {
+        EXPECT_EQ(report.get(), 503);
+    }
+    EXPECT_EQ(Post("/api/hs").status, -1);
+}
+
+TEST_F(StandinServerTest, CountsDevicesAndRefusesOnlyAForeignToken) {
+    EXPECT_EQ(Account("/api/session", "phone", "stale")["error"], "");
+    const std::string token = Account("/user/login", "phone")["token"];
+    EXPECT_EQ(Account("/user/login", "tablet")["gaid_count"], 2);
+    EXPECT_EQ(Account("/api/session", "phone", token)["error"], "");
+    EXPECT_NE(Account("/api/session", "tablet", token)["error"], "");
+    EXPECT_EQ(Account("/user/logout", "tablet")["gaid_count"], 1);
+    EXPECT_EQ(Account("/api/session", "tablet", token)["error"], "");
+    EXPECT_NE(json::parse(Post(std::string("/user/login") + kSuffix).body)["error"], "");
+
+    EXPECT_EQ(json::parse(std::ifstream(_users / "server_users.json")).dump(), R"({"user1":["phone"]})");
+    Restart();
+    EXPECT_EQ(Account("/api/session", "phone")["gaid_count"], 1);
+    EXPECT_EQ(Account("/user/delete", "phone")["error"], "");
+    EXPECT_EQ(Account("/api/session", "phone", token), Account("/api/session", "stranger"));
+    EXPECT_EQ(Account("/api/session", "phone", token)["gaid_count"], 0);
+}
+
+TEST_F(StandinServerTest, DamagedUserRecordsAreSetAside) {
+    std::ofstream(_users / "server_users.json") << R"({"user1": 5)";
+    Restart();
+    EXPECT_EQ(Account("/user/login", "phone")["gaid_count"], 1);
+    EXPECT_TRUE(fs::exists(_users / "server_users.json.damaged"));
+}
+
+TEST_F(StandinServerTest, CatalogueFillsEveryPage) {
+    const json configuration = json::parse(_server->Configuration());
+    std::map<int, bool> installed;
+    for (const json& game : configuration["Q"].back()["R"]) {
+        installed[std::stoi(game["Y"].get<std::string>())] = game["iI"];
+        const std::string click = game["C"];
+        EXPECT_THAT(click, HasSubstr("?id=com."));
+        EXPECT_THAT(Get(_server->Addresses().click + click).body, HasSubstr(game["T"].get<std::string>()));
+    }
+    const json& rows = configuration["L"];
+    std::set<int> formats;
+    std::set<int> suggestions;
+    for (const json& row : rows) {
+        formats.insert(row["r"].get<int>());
+        for (const int id : row["appid"]) {
+            if (!installed.at(id) && row != rows[0]) {
+                suggestions.insert(id);
+            }
+        }
+    }
+    EXPECT_GE(formats.size(), 4U);
+    EXPECT_GE(suggestions.size(), 4U);
+    EXPECT_LT(suggestions.size(), installed.size());
+}
+
+}  // namespace
+}  // namespace kibu
