@@ -61,6 +61,8 @@ def draw_sheet(signals, path):
         with np.errstate(divide="ignore"):
             spectrum.specgram(mono, NFFT=768, noverlap=640, Fs=RATE, vmin=-105, vmax=-35, cmap="magma")
         spectrum.set(ylim=(0, TREBLE_FROM), facecolor="black")
+    for unused in axes[-2:, (len(signals) - 1) % SHEET_COLUMNS + 1:].flat:
+        unused.set_visible(False)
     figure.tight_layout(pad=0.3)
     figure.savefig(path)
 

@@ -20,7 +20,7 @@ _MARGIN = 0.03  # seconds of silence in which the filters and the encoder can ri
 def loudness(signal):
     """The level in dB, weighted like the ear, over those fifths of a second that are within 10 dB of the loudest."""
     window = samples(0.2)
-    weighted = _filter(_pad(signal, window), lambda f: f ** 2 / (f ** 2 + 80 ** 2) * db(4 * f ** 2 / (f ** 2 + 1500 ** 2)))
+    weighted = _filter(_pad(signal, window), _ear)
     power = ndimage.uniform_filter1d((weighted ** 2).reshape(len(weighted), -1).mean(axis=1), window)
     return 10 * np.log10(power[power > power.max() / 10].mean())
 
@@ -31,7 +31,7 @@ def master(signal, target, loop):
         raise ValueError("the recipe made silence or an invalid sample")
     if not loop:
         signal = _pad(fade(signal, 0.001, 0.02), samples(_MARGIN))
-    signal = normalize(_filter(signal, lambda f: f ** 4 / (f ** 4 + 45 ** 4) / np.sqrt(1 + (f / 6500) ** 4)))
+    signal = normalize(_filter(signal, _gentle))
     if not loop:
         signal = _trim(signal)
     gain = 1
@@ -57,6 +57,16 @@ def write(path, signal):
 def read(path):
     wave = subprocess.run(["oggdec", "--quiet", "-o", "-", path], check=True, capture_output=True).stdout
     return wavfile.read(io.BytesIO(wave))[1] / 32768
+
+
+def _ear(f):
+    """The ear is dull below 80 Hz and 4 dB keener above 1.5 kHz."""
+    return f ** 2 / (f ** 2 + 80 ** 2) * db(4 * f ** 2 / (f ** 2 + 1500 ** 2))
+
+
+def _gentle(f):
+    """No rumble below 45 Hz, and treble that rolls off from 6.5 kHz."""
+    return f ** 4 / (f ** 4 + 45 ** 4) / np.sqrt(1 + (f / 6500) ** 4)
 
 
 def _pad(signal, count):

@@ -5,14 +5,15 @@ from catalog import effect
 
 from . import baby
 
-# The music box plays over the bedroom's tune, so it keeps to that tune's key.
+# The music box can be opened at any bar of the bedroom's tune, so it keeps to the five notes of E flat that suit
+# all of that tune's chords best.
 _BOX_BEAT = 0.5
 _BOX_MELODY = """
-    E6:2 G6 | D6:2 G6 | C6 D6 E6 | G5:3 | A5:2 C6 | G5 C6 E6 | F6 E6 C6 | D6:3 |
-    E6:2 G6 | A6:2 G6 | E6 D6 C6 | A5:3 | G5 C6 E6 | F6:2 D6 | E6:1.5 D6:0.5 B5 | C6:3"""
+    G6:2 Bb6 | F6:2 Bb5 | Eb6 F6 G6 | Bb5:3 | C6:2 Eb6   | Bb5 Eb6 G6 | F6 Eb6 C6         | F6:3  |
+    G6:2 Bb6 | G6:2 F6  | G6 F6 Eb6 | C6:3  | Bb5 Eb6 G6 | F6:2 C6    | G6:1.5 F6:0.5 Bb5 | Eb6:3"""
 _BOX_BASS = """
-    C5 G5:2 | B4 G5:2 | A4 E5:2 | E4 B4 E5 | F4 C5 F5 | E4 C5:2 | D4 A4 F5 | G4 B4 G5 |
-    C5 G5:2 | F4 C5 F5 | A4 E5:2 | F4 C5 F5 | E4 C5:2 | D4 A4 F5 | G4 F5:2 | C4 G4 E5"""
+    Eb5 Bb5:2 | Bb4 F5:2 | C5 G5:2 | G4 Eb5 G5 | C5 Eb5 G5 | G4 Eb5:2 | F4 C5 F5 | Bb4 F5 Bb5 |
+    Eb5 Bb5:2 | Bb4 F5:2 | C5 G5:2 | F4 C5 F5  | G4 Eb5:2  | F4 C5 F5 | Bb4 F5:2 | Eb4 Bb4 G5"""
 
 
 @effect("bedroom/musicbox", loop=True, gain_db=-3)
@@ -53,9 +54,9 @@ def nightlight_switch(rng):
 def sleep(rng):
     """Two slow breaths: a tiny snore in, a sigh out."""
     def breath(index):
-        snore = baby.breathe(rng, "ou", 1.1) * s.vibrato(1.1, 27, 0.55)
-        sigh = baby.say(rng, [470 - 30 * index, 420, 350], "mu", 0.7, breath=0.25, level=[0, 1, 0.5, 0])
-        return s.mix(0.7 * snore, s.at(1.3, baby.breathe(rng, "uu", 1.2), 0.45), s.at(1.35, sigh, 0.35))
+        snore = baby.say(rng, [260, 290, 350], "mom", 0.9, breath=0.3, level=[0, 0.7, 1, 0], rough=0.6, rough_rate=27)
+        sigh = baby.say(rng, [560 - 45 * index, 470, 390], "muu", 0.8, breath=0.12, level=[0, 1, 0.5, 0])
+        return s.mix(0.6 * snore, s.at(1.2, baby.breathe(rng, "u", 1.1), 0.15), s.at(1.2, sigh, 0.7))
 
     return s.fold(baby.indoors(s.bursts([0.1, 3.1], breath)), 6)
 
@@ -64,7 +65,7 @@ def sleep(rng):
 def wakeup(rng):
     """She stretches, and is glad to see you."""
     return baby.indoors(0.8 * baby.say(rng, [370, 420, 520, 570, 470], "mm@aa", 0.85, breath=0.12),
-                        s.at(0.9, s.sparkle("G5 C6 E6 G6", 0.09), 0.4), s.at(1.15, baby.cheer(rng, "aai", 620, 0.4)),
+                        s.at(0.9, s.sparkle("Bb5 Eb6 G6 Bb6", 0.09), 0.4), s.at(1.15, baby.cheer(rng, "aai", 620, 0.4)),
                         s.at(1.65, baby.giggle(rng, [610, 570, 520]), 0.7))
 
 

@@ -51,7 +51,7 @@ def castle_center(rng):
 
 @effect("Game7_Castle_Right", gain_db=-1)
 def castle_right(rng):
-    return s.fade(s.play(_TUBULAR_BELLS, "E5 C5:3", 0.28, tail=0.6), 0, 0.9)
+    return s.play(_TUBULAR_BELLS, "E5 C5:2", 0.28)
 
 
 @effect("Game7_BgThread", gain_db=-2)

@@ -8,7 +8,7 @@ from typing import NamedTuple
 
 import numpy as np
 
-from .basics import RATE, normalize, note_number, samples
+from .basics import RATE, fade, normalize, note_number, samples
 
 SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 DRUMS = -1  # in place of a program: the pitch of a note picks the drum
@@ -59,7 +59,8 @@ def render(parts, tail=2.0):
 
 def play(program, text, beat=0.12, velocity=90, tail=1.0):
     """One phrase on one instrument, in mono with a peak of 1: a layer for an effect."""
-    return normalize(render([Part(program, phrase(text, beat, velocity=velocity), reverb=20)], tail).mean(axis=1))
+    mono = render([Part(program, phrase(text, beat, velocity=velocity), reverb=20)], tail).mean(axis=1)
+    return normalize(fade(mono, 0, tail))  # harps and bells still ring when the tail is over
 
 
 def _events(parts):

@@ -35,8 +35,7 @@ def voice(rng, pitch, vowels, seconds, level=None, size=1.0, breath=0.06, tilt=-
     # No living voice holds a pitch: without the drift and the jitter it sounds like an organ.
     frequency = contour(pitch, seconds) * wander(rng, seconds, 14, 0.012) * wander(rng, seconds, 150, 0.006)
     phase = 2 * np.pi * np.cumsum(frequency) / RATE
-    cords = sum(db(tilt * np.log2(k)) * mouth(k * frequency, slice(None)) * np.sin(k * phase + 0.3 * k * k)
-                for k in range(1, int(_HIGHEST_PARTIAL / frequency.min()) + 1))
+    cords = _partials(frequency, phase, mouth, tilt)
     air = shape_spectrum(noise(rng, seconds, -2) * (1 + 0.4 * np.sin(phase)), mouth)
     share = contour(breath, seconds)
     sound = (1 - share) * cords / np.std(cords) + share * air / np.std(air)
@@ -44,6 +43,14 @@ def voice(rng, pitch, vowels, seconds, level=None, size=1.0, breath=0.06, tilt=-
     sound *= (1 + contour(rough, seconds) * flutter) * wander(rng, seconds, 40, 0.07)
     envelope = swell(seconds, seconds * 0.15, seconds * 0.4) if level is None else contour(level, seconds)
     return normalize(sound * envelope * swell(seconds, 0.005, 0.01))
+
+
+def _partials(frequency, phase, mouth, tilt):
+    """The voiced sound, partly evened out: a high voice would jump in level as a partial crosses a formant."""
+    k = np.arange(1, int(_HIGHEST_PARTIAL / frequency.min()) + 1)[:, None]
+    levels = db(tilt * np.log2(k)) * mouth(k * frequency, slice(None))
+    spread = 0.3 * k * k  # partials in step would buzz
+    return (levels * np.sin(k * phase + spread)).sum(axis=0) / np.linalg.norm(levels, axis=0) ** 0.6
 
 
 def _mouth(vowels, seconds, size):
