@@ -26,7 +26,8 @@ def hyena(rng):
     """A whoop that tumbles into a cackle."""
     def cackle(index):
         pitch = 860 * 0.95 ** index * rng.uniform(0.96, 1.04)
-        return s.voice(rng, [pitch * 0.75, pitch * 1.1, pitch * 0.7], "ie", 0.095, size=1.25, tilt=-2, breath=0.15, rough=0.35,
+        return s.voice(rng, [pitch * 0.75, pitch * 1.1, pitch * 0.7], "ie", 0.095, size=1.25, tilt=-2, breath=0.15,
+                       rough=0.35,
                        rough_rate=80)
 
     return _outdoors(s.voice(rng, [270, 310, 470, 780], "uuo", 0.42, size=1.3),
@@ -36,7 +37,8 @@ def hyena(rng):
 @effect("Game5_Kaban")
 def boar(rng):
     def oink(pitch, seconds):
-        return s.voice(rng, [pitch * 0.7, pitch * 1.1, pitch * 1.5, pitch], "ooeim", seconds, size=1.35, tilt=0, breath=0.2,
+        return s.voice(rng, [pitch * 0.7, pitch * 1.1, pitch * 1.5, pitch], "ooeim", seconds, size=1.35, tilt=0,
+                       breath=0.2,
                        rough=0.85, rough_rate=42)
 
     snort = s.voice(rng, [75, 100, 70], "o@", 0.2, size=1.6, tilt=0, breath=0.55, rough=1, rough_rate=30)
@@ -49,7 +51,8 @@ def lion(rng):
         return s.voice(rng, pitch, vowels, seconds, level=[0, 0.8, 1, 0.8, 0.4, 0], size=1.9, tilt=-1, breath=0.35,
                        rough=[0.9, 0.6, 0.7, 1], rough_rate=[24, 38, 30, 18])
 
-    return _outdoors(roar([95, 175, 200, 165, 115, 80], "uoaaaou", 1.3), s.at(1.35, roar([90, 125, 75], "o@u", 0.4), 0.5))
+    return _outdoors(roar([95, 175, 200, 165, 115, 80], "uoaaaou", 1.3),
+                     s.at(1.35, roar([90, 125, 75], "o@u", 0.4), 0.5))
 
 
 @effect("Game5_Monkey")
@@ -77,13 +80,15 @@ def owl(rng):
 def parrot(rng):
     """Two squawks and a whistle."""
     def squawk(pitch, seconds):
-        return s.voice(rng, [pitch * 0.7, pitch * 1.1, pitch, pitch * 0.8], "@aae", seconds, size=0.75, tilt=1, breath=0.2,
+        return s.voice(rng, [pitch * 0.7, pitch * 1.1, pitch, pitch * 0.8], "@aae", seconds, size=0.75, tilt=1,
+                       breath=0.2,
                        rough=0.9, rough_rate=125)
 
     def whistle(pitch, seconds):
         return s.tone(pitch, seconds, (1, 0.06)) * s.swell(seconds, 0.03, 0.06)
 
-    return _outdoors(squawk(720, 0.22), s.at(0.3, squawk(800, 0.36)), s.at(0.8, whistle([1150, 1500, 2300], 0.18), 0.28),
+    return _outdoors(squawk(720, 0.22), s.at(0.3, squawk(800, 0.36)),
+                     s.at(0.8, whistle([1150, 1500, 2300], 0.18), 0.28),
                      s.at(1.06, whistle([1200, 2100, 1600, 1100], 0.36), 0.28))
 
 
@@ -92,7 +97,8 @@ def zebra(rng):
     """A whinny that shakes as it falls, and a blow through the lips."""
     seconds = 1.15
     pitch = s.contour([(0, 520), (0.13, 1000), (0.3, 960), (0.7, 620), (seconds, 340)], seconds)
-    whinny = s.voice(rng, pitch * s.vibrato(seconds, [13, 9], [0, 0.1, 0.14, 0.12]), "iee@a@", seconds, size=1.3, tilt=-1,
+    whinny = s.voice(rng, pitch * s.vibrato(seconds, [13, 9], [0, 0.1, 0.14, 0.12]), "iee@a@", seconds, size=1.3,
+                     tilt=-1,
                      breath=0.15, rough=0.3, rough_rate=110) * s.vibrato(seconds, [13, 9], [0, 0.4, 0.7, 0.9])
     blow = s.voice(rng, [110, 85], "@u", 0.4, size=1.6, breath=0.7, rough=1, rough_rate=28)
     return _outdoors(whinny, s.at(1.25, blow, 0.7))

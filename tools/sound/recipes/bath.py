@@ -22,7 +22,8 @@ def _splash(rng, seconds):
 
 @effect("bath/bubble_pop", gain_db=-2)
 def bubble_pop(rng):
-    return baby.indoors(s.bubble(780, 0.09, rise=2.6), 0.4 * s.pop(rng, 1100, 0.03), s.at(0.05, s.bubble(1900, 0.05), 0.15))
+    return baby.indoors(s.bubble(780, 0.09, rise=2.6), 0.4 * s.pop(rng, 1100, 0.03),
+                        s.at(0.05, s.bubble(1900, 0.05), 0.15))
 
 
 @effect("bath/bubbles", loop=True, gain_db=-3)
@@ -34,7 +35,8 @@ def bubbles(rng):
 def close_eye(rng, variant):
     """Water runs over her face: she squeals, or blows it from her lips."""
     if variant == 0:
-        return baby.indoors(baby.cheer(rng, "uuii", 720, 0.45), s.at(0.55, baby.giggle(rng, [660, 620, 560], "ie"), 0.8))
+        return baby.indoors(baby.cheer(rng, "uuii", 720, 0.45),
+                            s.at(0.55, baby.giggle(rng, [660, 620, 560], "ie"), 0.8))
     return baby.indoors(0.7 * baby.say(rng, [400, 470, 440], "mu", 0.45, breath=0.2, rough=0.9, rough_rate=28),
                         s.at(0.55, baby.say(rng, [470, 590, 490], "uaa", 0.35)))
 
@@ -60,14 +62,16 @@ def joy(rng):
 @effect("bath/pistol_shoot", gain_db=-3)
 def pistol_shoot(rng):
     jet = s.sweep(s.noise(rng, 0.26), [3400, 2400, 1400], 0.9) * s.contour([0, 1, 0.6, 0.25, 0], 0.26)
-    return baby.indoors(0.3 * s.strike(700, 0.04), jet * s.vibrato(0.26, 48, 0.4), s.at(0.1, s.bubble(480, 0.15, 2.4), 0.5))
+    return baby.indoors(0.3 * s.strike(700, 0.04), jet * s.vibrato(0.26, 48, 0.4),
+                        s.at(0.1, s.bubble(480, 0.15, 2.4), 0.5))
 
 
 @effect("bath/ship_1")
 def ship(rng):
     """Toot, toot, and it chugs through the water."""
     def toot(seconds):
-        pipes = (s.tone([(0, s.hz(note) * 0.94), (0.07, s.hz(note))], seconds, (1, 0.45, 0.3, 0.1)) for note in ("F4", "A4"))
+        pipes = (s.tone([(0, s.hz(note) * 0.94), (0.07, s.hz(note))], seconds, (1, 0.45, 0.3, 0.1)) for note in ("F4",
+                                                                                                                 "A4"))
         steam = s.sweep(s.noise(rng, seconds), 1300)
         return s.normalize(s.mix(*pipes, 0.4 * steam)) * s.swell(seconds, 0.04, 0.09)
 

@@ -5,9 +5,9 @@ from catalog import effect
 
 from . import baby
 
-# The music box can be opened at any bar of the bedroom's tune, so it keeps to the five notes of E flat that suit
-# all of that tune's chords best.
-_BOX_BEAT = 0.5
+# The music box can be opened at any bar of the bedroom's tune, so it shares that tune's pace and keeps to the
+# pentatonic scale of its key, E flat.
+_BOX_BEAT = 0.42
 _BOX_MELODY = """
     G6:2 Bb6 | F6:2 Bb5 | Eb6 F6 G6 | Bb5:3 | C6:2 Eb6   | Bb5 Eb6 G6 | F6 Eb6 C6         | F6:3  |
     G6:2 Bb6 | G6:2 F6  | G6 F6 Eb6 | C6:3  | Bb5 Eb6 G6 | F6:2 C6    | G6:1.5 F6:0.5 Bb5 | Eb6:3"""

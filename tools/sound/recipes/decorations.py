@@ -21,13 +21,15 @@ def flags(rng):
     def flap(index):
         return s.sweep(s.noise(rng, 0.12), rng.uniform(600, 1400), 2) * s.decay(0.12, 0.012) * 0.88 ** index
 
-    return s.room(s.mix(s.bursts([0.05, 0.14, 0.22, 0.32, 0.43, 0.56, 0.7], flap), 0.2 * s.whoosh(rng, [600, 1100, 700], 0.9)))
+    return s.room(s.mix(s.bursts([0.05, 0.14, 0.22, 0.32, 0.43, 0.56, 0.7], flap),
+                        0.2 * s.whoosh(rng, [600, 1100, 700], 0.9)))
 
 
 @effect("CommonBg_Books", gain_db=-2)
 def books(rng):
     """Pages riffle and the cover falls shut."""
-    pages = s.bursts(0.05 * np.arange(8), lambda i: s.sweep(s.noise(rng, 0.07), 1700 + 200 * i, 1.5) * s.decay(0.07, 0.008))
+    pages = s.bursts(0.05 * np.arange(8),
+                     lambda i: s.sweep(s.noise(rng, 0.07), 1700 + 200 * i, 1.5) * s.decay(0.07, 0.008))
     return s.room(s.mix(0.8 * pages, s.at(0.5, s.mix(s.strike(190, 0.14), 0.6 * s.pop(rng, 220)), 0.7)))
 
 

@@ -13,7 +13,8 @@ _RUBBER_BALL = ((1, 1, 0.6), (2.1, 0.4, 0.5), (4.6, 0.22, 1), (7.3, 0.1, 0.7))
 def ball(rng):
     def bounce(_):
         pitch = rng.uniform(175, 200)
-        return s.mix(s.strike(pitch, 0.28, _RUBBER_BALL), 0.5 * s.pop(rng, pitch), 0.35 * s.boing([pitch, pitch * 2.2], 0.3))
+        return s.mix(s.strike(pitch, 0.28, _RUBBER_BALL), 0.5 * s.pop(rng, pitch),
+                     0.35 * s.boing([pitch, pitch * 2.2], 0.3))
 
     return baby.indoors(s.bursts([0.5 * n for n in range(5)], bounce),
                         s.at(1.15, baby.say(rng, [480, 640, 600], "uii", 0.28), 0.35),

@@ -22,7 +22,8 @@ def _crunch(rng, seconds, high):
 
 
 def _gulp(rng, pitch):
-    throat = s.tone([pitch * 1.5, pitch * 0.8, pitch, pitch * 2.1], 0.15, (1, 0.4, 0.15)) * s.contour([0, 1, 0.4, 0.9, 0], 0.15)
+    throat = s.tone([pitch * 1.5, pitch * 0.8, pitch, pitch * 2.1], 0.15, (1, 0.4, 0.15))
+    throat *= s.contour([0, 1, 0.4, 0.9, 0], 0.15)
     return s.mix(0.8 * throat, 0.3 * s.pop(rng, pitch * 2, 0.04))
 
 
