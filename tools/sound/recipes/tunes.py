@@ -6,11 +6,8 @@ passes between instruments, so that a long stay in one level does not wear on th
 
 from arranging import backing, drums, lead, perform, second_voice
 from catalog import music
-
-# General MIDI programs.
-PIANO, CELESTA, GLOCKENSPIEL, VIBRAPHONE, MARIMBA, XYLOPHONE = 0, 8, 9, 11, 12, 13
-GUITAR, UPRIGHT_BASS, PIZZICATO, HARP, SLOW_STRINGS, TUBA = 24, 32, 45, 46, 49, 58
-BASSOON, CLARINET, FLUTE, OCARINA, BANJO, STEEL_DRUM = 70, 71, 73, 79, 105, 114
+from synth.programs import (BANJO, BASSOON, CELESTA, CLARINET, FLUTE, GLOCKENSPIEL, GUITAR, HARP, MARIMBA, OCARINA,
+                            PIANO, PIZZICATO, SLOW_STRINGS, STEEL_DRUM, TUBA, UPRIGHT_BASS, VIBRAPHONE, XYLOPHONE)
 
 
 @music("menu")

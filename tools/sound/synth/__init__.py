@@ -10,4 +10,5 @@ from .basics import (RATE, at, bursts, contour, crossfade_loop, db, decay, fade,
 from .filters import bandpass, highpass, lowpass, room, sweep
 from .foley import BELL, GLASS, MEMBRANE, TINE, WOOD, boing, bubble, grains, pop, sparkle, strike, whoosh
 from .instruments import DRUMS, Note, Part, phrase, play, render
+from .machines import chuff, engine, horn, rocket, whistle
 from .voices import VOWELS, voice
