@@ -27,8 +27,7 @@ def hyena(rng):
     def cackle(index):
         pitch = 860 * 0.95 ** index * rng.uniform(0.96, 1.04)
         return s.voice(rng, [pitch * 0.75, pitch * 1.1, pitch * 0.7], "ie", 0.095, size=1.25, tilt=-2, breath=0.15,
-                       rough=0.35,
-                       rough_rate=80)
+                       rough=0.35, rough_rate=80)
 
     return _outdoors(s.voice(rng, [270, 310, 470, 780], "uuo", 0.42, size=1.3),
                      s.at(0.52, s.bursts(0.115 * np.arange(8), cackle), 0.9))
@@ -38,8 +37,7 @@ def hyena(rng):
 def boar(rng):
     def oink(pitch, seconds):
         return s.voice(rng, [pitch * 0.7, pitch * 1.1, pitch * 1.5, pitch], "ooeim", seconds, size=1.35, tilt=0,
-                       breath=0.2,
-                       rough=0.85, rough_rate=42)
+                       breath=0.2, rough=0.85, rough_rate=42)
 
     snort = s.voice(rng, [75, 100, 70], "o@", 0.2, size=1.6, tilt=0, breath=0.55, rough=1, rough_rate=30)
     return _outdoors(0.8 * snort, s.at(0.3, oink(165, 0.26)), s.at(0.66, oink(195, 0.3)), s.at(1.06, snort, 0.6))
@@ -81,8 +79,7 @@ def parrot(rng):
     """Two squawks and a whistle."""
     def squawk(pitch, seconds):
         return s.voice(rng, [pitch * 0.7, pitch * 1.1, pitch, pitch * 0.8], "@aae", seconds, size=0.75, tilt=1,
-                       breath=0.2,
-                       rough=0.9, rough_rate=125)
+                       breath=0.2, rough=0.9, rough_rate=125)
 
     def whistle(pitch, seconds):
         return s.tone(pitch, seconds, (1, 0.06)) * s.swell(seconds, 0.03, 0.06)
@@ -98,8 +95,7 @@ def zebra(rng):
     seconds = 1.15
     pitch = s.contour([(0, 520), (0.13, 1000), (0.3, 960), (0.7, 620), (seconds, 340)], seconds)
     whinny = s.voice(rng, pitch * s.vibrato(seconds, [13, 9], [0, 0.1, 0.14, 0.12]), "iee@a@", seconds, size=1.3,
-                     tilt=-1,
-                     breath=0.15, rough=0.3, rough_rate=110) * s.vibrato(seconds, [13, 9], [0, 0.4, 0.7, 0.9])
+                     tilt=-1, breath=0.15, rough=0.3, rough_rate=110) * s.vibrato(seconds, [13, 9], [0, 0.4, 0.7, 0.9])
     blow = s.voice(rng, [110, 85], "@u", 0.4, size=1.6, breath=0.7, rough=1, rough_rate=28)
     return _outdoors(whinny, s.at(1.25, blow, 0.7))
 

@@ -70,8 +70,8 @@ def pistol_shoot(rng):
 def ship(rng):
     """Toot, toot, and it chugs through the water."""
     def toot(seconds):
-        pipes = (s.tone([(0, s.hz(note) * 0.94), (0.07, s.hz(note))], seconds, (1, 0.45, 0.3, 0.1)) for note in ("F4",
-                                                                                                                 "A4"))
+        pipes = (s.tone([(0, s.hz(note) * 0.94), (0.07, s.hz(note))], seconds, (1, 0.45, 0.3, 0.1))
+                 for note in ("F4", "A4"))
         steam = s.sweep(s.noise(rng, seconds), 1300)
         return s.normalize(s.mix(*pipes, 0.4 * steam)) * s.swell(seconds, 0.04, 0.09)
 
