@@ -19,7 +19,7 @@ def balloon_pop(rng, variant):
 
 
 # Each call is a list of (start, length, pitch contour).
-BIRD_CALLS = (
+_BIRD_CALLS = (
     [(0.17 * n, 0.1, [2100, 3100, 2600]) for n in range(3)],
     [(0, 0.2, [1900, 2700, 2800])] + [(0.27 + 0.06 * n, 0.045, [3100 - 70 * n, 2400 - 70 * n]) for n in range(7)],
     [(0.36 * n + start, 0.13, pitch) for n in range(2) for start, pitch in ((0, [2700, 3000]), (0.16, [2200, 1950]))],
@@ -27,22 +27,22 @@ BIRD_CALLS = (
 )
 
 
-def wingbeat(rng, colour, seconds):
+def _wingbeat(rng, colour, seconds):
     return s.whoosh(rng, [1.6 * colour, colour, 0.6 * colour], seconds, 1.6)
 
 
 @effect("tablet_balloons/birds", variants=4, gain_db=-3)
 def birds(rng, variant):
     song = s.mix(*(s.at(start, s.tone(pitch, length, (1, 0.06)) * s.swell(length, length / 4, length / 2))
-                   for start, length, pitch in BIRD_CALLS[variant]))
-    wings = s.bursts(0.085 * np.arange(9), lambda n: 0.8 ** n * wingbeat(rng, 800, 0.07))
+                   for start, length, pitch in _BIRD_CALLS[variant]))
+    wings = s.bursts(0.085 * np.arange(9), lambda n: 0.8 ** n * _wingbeat(rng, 800, 0.07))
     return s.room(s.mix(s.at(0.08, song), 0.7 * wings))
 
 
 @effect("tablet_ostrich/fly", gain_db=-2)
 def ostrich_fly(rng):
     lift = s.tone([260, 330, 560], 0.26, (1, 0.3)) * s.swell(0.26, 0.03, 0.15)
-    return s.mix(s.bursts((0, 0.11, 0.22), lambda n: 0.75 ** n * wingbeat(rng, 650 + 150 * n, 0.11)), 0.22 * lift)
+    return s.mix(s.bursts((0, 0.11, 0.22), lambda n: 0.75 ** n * _wingbeat(rng, 650 + 150 * n, 0.11)), 0.22 * lift)
 
 
 @effect("tablet_ostrich/speedup")
@@ -57,7 +57,7 @@ def ostrich_star(rng):
     return s.room(s.sparkle("D6 F#6 A6", step=0.045, seconds=0.5))
 
 
-def extra_time(tick, chime):
+def _extra_time(tick, chime):
     """A clock that ticks twice as fast as it should, then strikes."""
     ticks = s.bursts(0.09 * np.arange(4), lambda n: s.strike(tick * (1, 0.75)[n % 2], 0.08))
     return s.room(s.mix(ticks, s.at(0.36, chime, 0.7)))
@@ -65,13 +65,13 @@ def extra_time(tick, chime):
 
 @effect("tablet_ostrich/time")
 def ostrich_time(rng):
-    return extra_time(1250, s.sparkle("A5 D6", step=0.13, seconds=0.9))
+    return _extra_time(1250, s.sparkle("A5 D6", step=0.13, seconds=0.9))
 
 
 @effect("tablet_tree_jump/time")
 def tree_time(rng):
     """In a tree the clock is a cuckoo clock."""
-    return extra_time(950, s.join(s.whistle(rng, s.hz("B5"), 0.17), s.silence(0.04), s.whistle(rng, s.hz("G5"), 0.3)))
+    return _extra_time(950, s.join(s.whistle(rng, s.hz("B5"), 0.17), s.silence(0.04), s.whistle(rng, s.hz("G5"), 0.3)))
 
 
 @effect("tablet_tree_jump/jump", gain_db=-2)
@@ -127,21 +127,21 @@ def asteroid(rng):
                         s.at(0.03, pebbles, 0.6)))
 
 
-ROCKET_CRUISE = 480  # hertz; the arrival ends and the departure starts on the colour of the flight
+_ROCKET_CRUISE = 480  # hertz; the arrival ends and the departure starts on the colour of the flight
 
 
 @effect("Game8_Rocket_Show", gain_db=-1)
 def rocket_show(rng):
-    flame = s.rocket(rng, [220, 1100, 800, ROCKET_CRUISE], 1.5) * s.swell(1.5, 0.35, 0.7)
+    flame = s.rocket(rng, [220, 1100, 800, _ROCKET_CRUISE], 1.5) * s.swell(1.5, 0.35, 0.7)
     return s.mix(flame, s.at(0.7, s.sparkle("C6 F6 A6", step=0.1), 0.15))
 
 
 @effect("Game8_Rocket_Fly", loop=True, gain_db=-10)
 def rocket_fly(rng):
-    return s.crossfade_loop(s.rocket(rng, ROCKET_CRUISE * s.wander(rng, 4.5, 1.5, 0.1), 4.5), 0.5)
+    return s.crossfade_loop(s.rocket(rng, _ROCKET_CRUISE * s.wander(rng, 4.5, 1.5, 0.1), 4.5), 0.5)
 
 
 @effect("Game8_Rocket_Hide", gain_db=-1)
 def rocket_hide(rng):
-    flame = s.rocket(rng, [ROCKET_CRUISE, 900, 2400], 1.4) * s.swell(1.4, 0.06, 1.1)
+    flame = s.rocket(rng, [_ROCKET_CRUISE, 900, 2400], 1.4) * s.swell(1.4, 0.06, 1.1)
     return s.mix(flame, s.at(1.15, s.sparkle("C7", seconds=0.6), 0.15))

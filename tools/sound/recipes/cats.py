@@ -4,8 +4,7 @@ import numpy as np
 
 import synth as s
 from catalog import effect
-
-_TRUMPET, _TUBULAR_BELLS, _HARP = 56, 14, 46
+from synth.programs import HARP, TRUMPET, TUBULAR_BELLS
 
 # Pitch, vowels, seconds, size of the throat and depth of the purr, for each call of a meow.
 _MEOWS = (
@@ -41,17 +40,17 @@ def cat_tap(rng):
 def castle_left(rng):
     """A knock at the gate, answered by a harp."""
     knocks = s.bursts([0, 0.15], lambda i: s.strike(290 + 25 * i, 0.14))
-    return s.room(s.mix(knocks, s.at(0.3, s.play(_HARP, "C5 E5 G5 C6:3", 0.07), 0.7)))
+    return s.room(s.mix(knocks, s.at(0.3, s.play(HARP, "C5 E5 G5 C6:3", 0.07), 0.7)))
 
 
 @effect("Game7_Castle_Center", gain_db=-1)
 def castle_center(rng):
-    return s.room(s.play(_TRUMPET, "G4 G4 C5 E5 G5:4", 0.1, velocity=75, tail=0.5))
+    return s.room(s.play(TRUMPET, "G4 G4 C5 E5 G5:4", 0.1, velocity=75, tail=0.5))
 
 
 @effect("Game7_Castle_Right", gain_db=-1)
 def castle_right(rng):
-    return s.play(_TUBULAR_BELLS, "E5 C5:2", 0.28)
+    return s.play(TUBULAR_BELLS, "E5 C5:2", 0.28)
 
 
 @effect("Game7_BgThread", gain_db=-2)

@@ -4,8 +4,7 @@ import numpy as np
 
 import synth as s
 from catalog import effect
-
-_HARP, _XYLOPHONE = 46, 13
+from synth.programs import HARP, XYLOPHONE
 
 
 @effect("CommonBg_Globus", gain_db=-2)
@@ -49,7 +48,7 @@ def picture(rng, variant):
 
     answers = (lambda: 0.6 * s.join(creak([480, 700]), s.silence(0.08), 0.7 * creak([640, 460])),
                lambda: 0.7 * s.boing([280, 390], 0.7, rate=9),
-               lambda: s.play(_XYLOPHONE, "G5 E5 G5 C6", 0.1))
+               lambda: s.play(XYLOPHONE, "G5 E5 G5 C6", 0.1))
     return s.room(s.mix(s.strike(340 + 60 * variant, 0.1), s.at(0.08, answers[variant]())))
 
 
@@ -57,4 +56,4 @@ def picture(rng, variant):
 def curtains(rng):
     rings = s.bursts(rng.uniform(0.08, 0.55, 9), lambda _: s.strike(rng.uniform(1900, 2900), 0.1, s.GLASS))
     return s.room(s.mix(s.whoosh(rng, [700, 2000, 1200], 0.75, 1.5), 0.15 * rings,
-                        s.at(0.1, s.play(_HARP, "C5 E5 G5 C6", 0.08), 0.3)))
+                        s.at(0.1, s.play(HARP, "C5 E5 G5 C6", 0.08), 0.3)))

@@ -16,11 +16,6 @@ def _chew(rng, seconds=0.17):
     return s.mix(0.6 * wet, 0.4 * s.grains(rng, seconds, 7, 700, 2400))
 
 
-def _crunch(rng, seconds, high):
-    cracks = s.grains(rng, seconds, int(seconds * 500), 700, high) * s.decay(seconds) ** 0.35
-    return s.mix(cracks, 0.3 * s.strike(170, 0.07))
-
-
 def _gulp(rng, pitch):
     throat = s.tone([pitch * 1.5, pitch * 0.8, pitch, pitch * 2.1], 0.15, (1, 0.4, 0.15))
     throat *= s.contour([0, 1, 0.4, 0.9, 0], 0.15)
@@ -39,8 +34,8 @@ def drink_milk(rng):
 
 @effect("kitchen/eat_apple")
 def eat_apple(rng):
-    chews = s.bursts([0.42, 0.72, 1.02], lambda i: _crunch(rng, 0.16, 3600 - 600 * i) * 0.8 ** i)
-    return baby.indoors(_crunch(rng, 0.3, 5000), 0.8 * chews, s.at(1.25, baby.hum(rng, [400, 480, 420], 0.3), 0.22))
+    chews = s.bursts([0.42, 0.72, 1.02], lambda i: s.crunch(rng, 0.16, 3600 - 600 * i) * 0.8 ** i)
+    return baby.indoors(s.crunch(rng, 0.3, 5000), 0.8 * chews, s.at(1.25, baby.hum(rng, [400, 480, 420], 0.3), 0.22))
 
 
 @effect("kitchen/eat_cake")

@@ -29,24 +29,24 @@ def eraser(rng):
     return s.bursts(0.16 * np.arange(4), rub)
 
 
-def card_flick(rng, colour, seconds=0.1):
+def _card_flick(rng, colour, seconds=0.1):
     """A card that swishes through the air and lands."""
     return s.mix(s.whoosh(rng, colour, seconds, 1.3), s.at(0.8 * seconds, s.strike(colour[-1] / 3, 0.05), 0.6))
 
 
 @effect("Game2_CardOpen", gain_db=-3)
 def card_open(rng):
-    return s.room(s.mix(card_flick(rng, [900, 2400], 0.13), s.at(0.09, s.bubble(620, 0.12, rise=1.5), 0.5)))
+    return s.room(s.mix(_card_flick(rng, [900, 2400], 0.13), s.at(0.09, s.bubble(620, 0.12, rise=1.5), 0.5)))
 
 
 @effect("Game2_CardsClose", gain_db=-4)
 def cards_close(rng):
-    return s.room(s.mix(card_flick(rng, [2200, 800], 0.16), s.at(0.12, s.bubble(480, 0.12, rise=0.7), 0.4)))
+    return s.room(s.mix(_card_flick(rng, [2200, 800], 0.16), s.at(0.12, s.bubble(480, 0.12, rise=0.7), 0.4)))
 
 
 @effect("Game2_CardsShow", gain_db=-1)
 def cards_show(rng):
-    dealing = s.bursts(0.08 * np.arange(7), lambda n: card_flick(rng, [1100, 1600 + 150 * n], 0.06))
+    dealing = s.bursts(0.08 * np.arange(7), lambda n: _card_flick(rng, [1100, 1600 + 150 * n], 0.06))
     return s.mix(0.6 * dealing, s.at(0.04, s.play(HARP, "C4 F4 G4 A4 C5 F5 A5:3", beat=0.08, tail=0.5)))
 
 
@@ -67,26 +67,26 @@ def cards_wrong(rng):
     return s.play(CLARINET, "A4 r:0.4 F4:2", beat=0.13, velocity=65, tail=0.3)
 
 
-TRACTOR_FIRINGS = 9  # a second
-TRACTOR_PIPE = 190  # hertz
+_TRACTOR_FIRINGS = 9  # a second
+_TRACTOR_PIPE = 190  # hertz
 
 
 @effect("Game3_TractorMove", loop=True, gain_db=-5)
 def tractor_move(rng):
     """Chug-a-chug, a stroke at a time so that the beat runs evenly across the seam."""
     def stroke(n):
-        pipe = TRACTOR_PIPE * (1, 1.25)[n % 2] * rng.uniform(0.97, 1.03)
-        bang = s.engine(rng, TRACTOR_FIRINGS, pipe, 0.1) * s.swell(0.1, 0.002, 0.02)
+        pipe = _TRACTOR_PIPE * (1, 1.25)[n % 2] * rng.uniform(0.97, 1.03)
+        bang = s.engine(rng, _TRACTOR_FIRINGS, pipe, 0.1) * s.swell(0.1, 0.002, 0.02)
         tappet = s.at(0.055, s.strike(rng.uniform(900, 1100), 0.04), 0.12)
         return s.mix((1, 0.7, 0.85, 0.7)[n % 4] * bang, tappet)
 
     strokes = 24
-    return s.fold(s.room(s.bursts(np.arange(strokes) / TRACTOR_FIRINGS, stroke), 0.3), strokes / TRACTOR_FIRINGS)
+    return s.fold(s.room(s.bursts(np.arange(strokes) / _TRACTOR_FIRINGS, stroke), 0.3), strokes / _TRACTOR_FIRINGS)
 
 
 @effect("Game3_TractorStop", gain_db=-2)
 def tractor_stop(rng):
-    dying = s.engine(rng, [TRACTOR_FIRINGS, 7, 3], TRACTOR_PIPE, 0.6) * s.swell(0.6, 0.002, 0.25)
+    dying = s.engine(rng, [_TRACTOR_FIRINGS, 7, 3], _TRACTOR_PIPE, 0.6) * s.swell(0.6, 0.002, 0.25)
     toots = s.bursts((0, 0.2), lambda n: s.horn((262, 330), (0.13, 0.24)[n], 1500))
     return s.room(s.mix(dying, s.at(0.35, s.chuff(rng, 0.5), 0.4), s.at(0.7, toots, 0.4)))
 

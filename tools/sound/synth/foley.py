@@ -52,6 +52,12 @@ def grains(rng, seconds, count, low, high, length=0.012):
     return normalize(mix(np.zeros_like(times(seconds)), *layers)[:len(times(seconds))])
 
 
+def crunch(rng, seconds, high):
+    """Teeth in something crisp; the crisper, the greater `high`, in hertz."""
+    cracks = grains(rng, seconds, int(seconds * 500), 700, high) * decay(seconds) ** 0.35
+    return mix(cracks, 0.3 * strike(170, 0.07))
+
+
 def sparkle(notes, step=0.07, seconds=0.6, material=BELL):
     """A run of little bells, such as "C6 E6 G6"."""
     pitches = [hz(note) for note in notes.split()]
