@@ -223,5 +223,44 @@ TEST_F(StandinServerTest, CatalogueFillsEveryPage) {
     EXPECT_LT(suggestions.size(), installed.size());
 }
 
+TEST_F(StandinServerTest, ServesEveryPictureAndTrailerThatItNames) {
+    std::set<std::string> addresses;
+    const auto picture = [&](std::string path, const std::string& size = "") {
+        EXPECT_EQ(std::ranges::count(path, '.'), 1) << path;
+        addresses.insert(_server->Addresses().images + path.insert(path.find('.'), size));
+    };
+    const json queues = json::parse(_server->Configuration())["Q"];
+    for (const json& game : queues.back()["R"]) {
+        for (const json& screenshot : game["iS"]) {
+            picture(screenshot);
+        }
+        addresses.insert(_server->Addresses().videos + game["iV"].get<std::string>());
+    }
+    for (const json& creative : queues[1]["R"][0]["B"]) {
+        for (const char* size : {"_96x96", "_192x192"}) {
+            picture(creative["I"], size);
+        }
+        for (const char* size : {"_246x120", "_640x100", "_804x452"}) {
+            picture(creative["S"], size);
+        }
+    }
+    EXPECT_FALSE(addresses.empty());
+    for (const std::string& address : addresses) {
+        EXPECT_EQ(Get(address).status, 200) << address;
+    }
+}
+
+TEST_F(StandinServerTest, ServesNothingOutsideItsFolders) {
+    const fs::path outside = _users / "secret.png";
+    std::ofstream(outside) << "secret";
+    const std::string climb = "../../../../../../../../../../../..";
+    for (const std::string& path :
+         std::vector<std::string>{"/images/" + outside.string(), "/images/" + climb + outside.string(),
+                                  "/images/../catalogue.json", "/videos/%2e%2e/games/whale/icon_96x96.png",
+                                  "/images/whale/missing.png", "/images/whale"}) {
+        EXPECT_EQ(Get(path).status, 404) << path;
+    }
+}
+
 }  // namespace
 }  // namespace kibu

@@ -151,7 +151,8 @@ def read_pictures(path, name, shared_defs):
         content.extend(symbol)
         body.extend([*styles, content])
         attributes = {**root.attrib, **symbol.attrib}
-        pictures.append(_picture(path, f"{name}/{symbol.get('id')}", attributes, body, library))
+        own_name = symbol.get("data-name", f"{name}/{symbol.get('id')}")
+        pictures.append(_picture(path, own_name, attributes, body, library))
     if not pictures:
         raise BakeError(f"{path}: neither a viewBox on the root nor a symbol below it")
     return pictures
