@@ -1,0 +1,62 @@
+#include "platform/storage/files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+
+namespace kibu {
+namespace {
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+bool WriteToDisk(const std::string& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wb"));
+    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::Read(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const File file(error ? nullptr : std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool Files::Write(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;  // a folder that cannot be made shows in the write
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    const std::string temporary = path + ".tmp";
+    if (WriteToDisk(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return true;
+    }
+    Log::Error("cannot write " + path + ": " + std::strerror(errno));
+    std::filesystem::remove(temporary, ignored);
+    return false;
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+std::string Files::InDataFolder(std::string_view name) {
+    return Engine::Current().Options().dataFolder + "/" + std::string(name);
+}
+
+}  // namespace kibu
