@@ -40,7 +40,8 @@ std::span<const EnumEntry> EnumMembers(Enum) {
     constexpr int kScanned = 64;
     return []<int... Values>(std::integer_sequence<int, Values...>) {
         return std::span<const EnumEntry>(kEnumTable<static_cast<Enum>(Values)...>);
-    }(std::make_integer_sequence<int, kScanned>{});
+    }
+    (std::make_integer_sequence<int, kScanned>{});
 }
 
 /// Empty for a value that is no member.

@@ -23,8 +23,9 @@ public:
 
     /// Without an owner: for functions that touch nothing which can be destroyed.
     template <class Function>
-        requires(!std::is_same_v<Function, Callback> && std::is_invocable_v<Function&, Args...>)
-    Callback(Function function) : _function(std::make_shared<Stored>(std::move(function))) {}
+    requires(!std::is_same_v<Function, Callback> && std::is_invocable_v<Function&, Args...>)
+        Callback(Function function)
+        : _function(std::make_shared<Stored>(std::move(function))) {}
 
     /// `function` is a member function of the owner, or any callable.
     template <class Owner, class Function>

@@ -105,7 +105,8 @@ public:
 template <class T>
 struct ComponentType {
     explicit ComponentType(std::string_view name) {
-        ComponentTypes::Add(name, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+        ComponentTypes::Add(name, typeid(T),
+                            []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
     }
 };
 
@@ -134,8 +135,8 @@ std::vector<Ref<T>> SceneObject::GetAllInTree() {
 
 /// Copies the object that carries `original`, a template's or a live one, and gives the copy's component.
 template <class T>
-    requires std::is_base_of_v<Component, T>
-Ref<T> Instantiate(const Ref<T>& original, Ref<SceneObject> parent = nullptr) {
+requires std::is_base_of_v<Component, T> Ref<T> Instantiate(const Ref<T>& original,
+                                                            Ref<SceneObject> parent = nullptr) {
     return Instantiate(Ref<SceneObject>(&original->Object()), parent)->template Get<T>();
 }
 

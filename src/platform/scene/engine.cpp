@@ -61,7 +61,8 @@ void Engine::Step() {
     scene.RunFirstFrames();
     scene.RunUpdates(&Component::OnUpdate);
     StepRoutines();
-    for (FramePhase phase : {FramePhase::tweens, FramePhase::animation, FramePhase::physics, FramePhase::audio}) {
+    for (FramePhase phase :
+         {FramePhase::tweens, FramePhase::animation, FramePhase::physics, FramePhase::audio}) {
         RunPhase(phase);
     }
     scene.RunUpdates(&Component::OnLateUpdate);

@@ -44,7 +44,9 @@ CopyMap::CopyMap() : _pairs(std::make_unique<Pairs>()) {}
 
 CopyMap::~CopyMap() = default;
 
-void CopyMap::Add(const Tracked& original, Tracked& copy) { _pairs->emplace(original.GetLife().Key(), &copy); }
+void CopyMap::Add(const Tracked& original, Tracked& copy) {
+    _pairs->emplace(original.GetLife().Key(), &copy);
+}
 
 Tracked* CopyMap::CopyOf(Life original) const {
     const auto found = _pairs->find(original.Key());
@@ -97,7 +99,9 @@ void ReadValue(std::int64_t& value, const Json& json) { value = json.AsInt64(); 
 void ReadValue(float& value, const Json& json) { value = json.AsFloat(); }
 void ReadValue(std::string& value, const Json& json) { value = json.AsString(); }
 void ReadValue(Vec3& value, const Json& json) { ReadNumbers({&value.x, &value.y, &value.z}, 2, json); }
-void ReadValue(Vec4& value, const Json& json) { ReadNumbers({&value.x, &value.y, &value.z, &value.w}, 4, json); }
+void ReadValue(Vec4& value, const Json& json) {
+    ReadNumbers({&value.x, &value.y, &value.z, &value.w}, 4, json);
+}
 
 void ReadValue(Vec2& value, const Json& json) {
     if (json.IsNumber()) {

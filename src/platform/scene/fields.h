@@ -117,19 +117,19 @@ int ReadEnumValue(const Json& json, std::span<const EnumEntry> members);
 
 /// By the member's name.
 template <class Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void ReadValue(Enum& value, const Json& json) {
     value = static_cast<Enum>(ReadEnumValue(json, EnumMembers(value)));
 }
 
 template <class T>
-    requires requires(T& value, const Json& json) { ReadValue(value, json); }
+requires requires(T& value, const Json& json) { ReadValue(value, json); }
 struct FieldTraits<T> {
     static void Load(T& value, const Json& json, SceneObject&) { ReadValue(value, json); }
 };
 
 template <class T>
-    requires requires(T& record, Fields& fields) { record.Describe(fields); }
+requires requires(T& record, Fields& fields) { record.Describe(fields); }
 struct FieldTraits<T> {
     static void Load(T& record, const Json& json, SceneObject& owner) { Of(record).LoadAll(json, owner); }
     static void Remap(T& record, const CopyMap& copies) { Of(record).Remap(copies); }

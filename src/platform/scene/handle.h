@@ -61,18 +61,18 @@ Life LifeOf(const T* target) {
 [[noreturn]] void ThrowAbsent(const std::type_info& handleType);
 
 /// A handle to an object, a component or an interface of one. Test it like a pointer. Reading through an
-/// absent handle throws, which the engine logs as a fault. `T` may be incomplete where the handle is declared.
+/// absent handle throws, which the engine logs as a fault. `T` may be incomplete where the handle is
+/// declared.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(U* target) : _target(target), _life(LifeOf(target)) {}
+    requires std::is_convertible_v<U*, T*> Ref(U* target) : _target(target), _life(LifeOf(target)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _target(other.Get()), _life(other.GetLife()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _target(other.Get()), _life(other.GetLife()) {}
 
     T* Get() const { return _life.IsAlive() ? _target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

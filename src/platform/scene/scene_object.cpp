@@ -149,7 +149,8 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
     for (std::size_t i = 0; i < searched.size(); ++i) {
         for (const auto& child : searched[i]->_children) {
             if (child->_name == name) {
-                return slash == path.npos ? Ref<SceneObject>(child.get()) : child->Find(path.substr(slash + 1));
+                return slash == path.npos ? Ref<SceneObject>(child.get())
+                                          : child->Find(path.substr(slash + 1));
             }
             searched.push_back(child.get());
         }
@@ -264,7 +265,8 @@ std::unique_ptr<SceneObject> SceneObject::CopyTree(CopyMap& copies) const {
     for (const auto& component : _components) {
         std::unique_ptr<Component> twin = ComponentTypes::MakeLike(*component);
         if (!twin) {
-            throw std::logic_error(Path() + " has a component without a ComponentType, which cannot be copied");
+            throw std::logic_error(Path() +
+                                   " has a component without a ComponentType, which cannot be copied");
         }
         twin->_isEnabled = component->_isEnabled;
         copies.Add(*component, copy->Attach(std::move(twin)));

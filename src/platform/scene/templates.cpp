@@ -76,7 +76,8 @@ private:
             At(*object, property.first, [&] { SetProperty(*object, property.first, property.second); });
         }
         for (const ComponentDescription& wanted : description.components) {
-            std::unique_ptr<Component> component = ComponentTypes::Make(wanted.key.substr(0, wanted.key.find('#')));
+            std::unique_ptr<Component> component =
+                ComponentTypes::Make(wanted.key.substr(0, wanted.key.find('#')));
             if (!component) {
                 throw ContentError(object->Path() + ": unknown component " + wanted.key);
             }
@@ -155,7 +156,8 @@ Ref<SceneObject> Templates::Load(std::string_view name) {
     return LoadFrom(ReadAsset, std::string(name), std::string(name));
 }
 
-Ref<SceneObject> Templates::LoadFrom(const TemplateReader& read, const std::string& name, const std::string& key) {
+Ref<SceneObject> Templates::LoadFrom(const TemplateReader& read, const std::string& name,
+                                     const std::string& key) {
     Ref<SceneObject> root;
     Guarded([&] { root = &Service<TemplateBuilder>().Get(read, name, key); });
     return root;

@@ -26,7 +26,8 @@ public:
     }
 
     /// Like `Load`, with the files coming from `read`; the result is kept under `key`.
-    static Ref<SceneObject> LoadFrom(const TemplateReader& read, const std::string& name, const std::string& key);
+    static Ref<SceneObject> LoadFrom(const TemplateReader& read, const std::string& name,
+                                     const std::string& key);
 
     /// A template from text, for tests and tools. Its includes come from the assets.
     static Ref<SceneObject> Parse(std::string_view text);

@@ -116,7 +116,9 @@ float Json::AsFloat() const {
 
 double Json::AsDouble() const { return JsonAccess::Expect(*this, IsNumber(), "a number").get<double>(); }
 
-std::string Json::AsString() const { return JsonAccess::Expect(*this, IsString(), "a text").get<std::string>(); }
+std::string Json::AsString() const {
+    return JsonAccess::Expect(*this, IsString(), "a text").get<std::string>();
+}
 
 std::string Json::Dump() const { return JsonAccess::Of(*this).dump(); }
 

@@ -1,0 +1,28 @@
+// One run of typing, on the on-screen keyboard or a real one.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kibu {
+
+/// Typing ends when the last handle is dropped or another entry is opened.
+class TextEntry {
+public:
+    enum class Kind { plain, email, password };
+    enum class Status { typing, done, canceled };
+
+    static std::shared_ptr<TextEntry> Open(std::string text, Kind kind);
+
+    const std::string& Text() const;
+    Status GetStatus() const;
+
+    // What a backend or a driver feeds in; without an open entry it is dropped.
+    static void Type(std::string_view text);
+    static void Backspace();
+    static void Finish(Status status);
+    static bool IsAnyOpen();
+};
+
+}  // namespace kibu

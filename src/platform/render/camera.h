@@ -1,0 +1,34 @@
+// An orthographic camera, which draws the objects of its layers.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/scene/component.h"
+
+namespace kibu {
+
+class Camera final : public Component {
+public:
+    /// Half the height of the view, in units.
+    float size = 1;
+    std::vector<Layer> layers{Layer::world};
+    /// Cameras draw from the lowest order to the highest.
+    int order = 0;
+    std::optional<Color> clearColor;
+
+    /// The enabled camera that draws the world layer, or none.
+    static Ref<Camera> Main();
+
+    void Describe(Fields& f) override;
+
+    float Aspect() const;
+    /// Screen points are pixels from the lower left corner. The result has the camera's z.
+    Vec3 ScreenToWorld(Vec2 point) const;
+    Vec2 WorldToScreen(Vec2 point) const;
+    /// The viewport runs from (0, 0) at the lower left to (1, 1).
+    Vec3 ViewportToWorld(Vec2 point) const;
+    Vec2 WorldToViewport(Vec2 point) const;
+};
+
+}  // namespace kibu

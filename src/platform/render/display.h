@@ -1,0 +1,41 @@
+// Where frames are shown: a window, or a surface that nobody sees.
+#pragma once
+
+#include <string>
+
+#include "platform/render/image.h"
+
+namespace kibu {
+
+struct DisplayOptions {
+    std::string title;
+    bool isOffscreen = true;
+    bool isFullscreen = false;
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+};
+
+/// It ends with the engine.
+class Display {
+public:
+    /// Throws `std::runtime_error`, with one clear line, when there is no display. Drawing without this call
+    /// opens an offscreen one.
+    static void Open(const DisplayOptions& options);
+
+    /// Draws the scene through all enabled cameras.
+    static FrameStats Draw();
+    /// Shows what was drawn; in a window it waits for the screen's refresh.
+    static void Present();
+    /// Waits until what was drawn is really done, for measuring.
+    static void Finish();
+    /// Draws the scene and reads it back.
+    static Image Capture();
+
+    /// From the window's coordinates (from its top left) to the logical screen's pixels.
+    static Vec2 WindowToScreen(Vec2 point);
+    static Vec2 WindowSize();
+};
+
+}  // namespace kibu

@@ -1,0 +1,51 @@
+// A rectangle of a texture, with a pivot and a size in units.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/texture.h"
+
+namespace kibu {
+
+class Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// How a sprite is cut from a texture.
+struct SpriteCut {
+    /// In pixels from the texture's lower left corner; an empty one takes the whole texture.
+    Rect rect;
+    /// (0, 0) is the lower left corner of `rect` and (1, 1) the upper right.
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    /// Nine-slice border in pixels: left, bottom, right, top.
+    Vec4 border{0, 0, 0, 0};
+};
+
+class Sprite {
+public:
+    /// The baked picture of that name, or null.
+    static SpritePtr Find(std::string_view name);
+    /// The same, but throws `ContentError` when there is none.
+    static SpritePtr Load(std::string_view name);
+    /// Null for a null texture.
+    static SpritePtr Create(TexturePtr texture, const SpriteCut& cut = {});
+
+    /// The last step of its asset name: "icon_apple".
+    const std::string& Name() const;
+    const TexturePtr& GetTexture() const;
+    float PixelsPerUnit() const;
+    /// In units.
+    Vec2 Size() const;
+    /// In units, with the pivot at the origin.
+    Rect Bounds() const;
+};
+
+/// In a template: the picture's name.
+template <>
+struct FieldTraits<SpritePtr> {
+    static void Load(SpritePtr& sprite, const Json& json, SceneObject& owner);
+};
+
+}  // namespace kibu

@@ -1,0 +1,27 @@
+// Small values that are kept between runs. They reach the disk soon after a change, and on pause and quit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kibu {
+
+/// A value of another type reads as the fallback.
+class Preferences {
+public:
+    static bool Has(std::string_view key);
+    static void Remove(std::string_view key);
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    /// Writes now.
+    static void Save();
+};
+
+}  // namespace kibu

@@ -1,0 +1,54 @@
+// Draws UTF-8 text, anchored at its object.
+#pragma once
+
+#include <string>
+
+#include "platform/render/renderer.h"
+
+namespace kibu {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+/// How the lines of one text stand to each other; `anchor` follows the anchor's side.
+enum class TextAlignment { anchor, left, center, right };
+
+class TextMesh final : public Renderer {
+public:
+    static constexpr float kUnitsPerFontPixel = 0.001f;
+
+    std::string text;
+    /// The height of an em, in font pixels.
+    int fontSize = 100;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    TextAlignment alignment = TextAlignment::anchor;
+    bool isBold = false;
+    /// Reads <b>, <i>, <size=…> and <color=…>. Never for a text that came from a server.
+    bool isRich = false;
+    /// Lines break at this width, in units; 0 breaks only at line ends.
+    float wrapWidth = 0;
+    /// In font pixels.
+    float outlineWidth = 0;
+    Color outlineColor;
+
+    /// The public members by their names.
+    void Describe(Fields& f) override;
+
+    /// Of the laid-out text, in the object's own units.
+    float Width() const { return LocalBounds().width; }
+    float PreferredHeight() const { return LocalBounds().height; }
+
+    Rect LocalBounds() const override;
+    void Submit(DrawList& list) const override;
+};
+
+}  // namespace kibu
