@@ -1,0 +1,37 @@
+#include "sdk/api/ad_enums.h"
+
+#include <array>
+
+#include "platform/base/enum_names.h"
+
+namespace kibu {
+
+EAdUnitType::E EAdUnitType::GetName(int index) {
+    const bool isKind = index == _SELECT || (index >= _BANNER && index <= _GAME_LIST);
+    return isKind ? static_cast<E>(index) : _ERROR;
+}
+
+std::string_view EAdUnitType::GetString(E kind) {
+    constexpr std::array kTexts{"Banner", "Interstitial", "Reward", "gametop", "gamelist"};
+    if (kind == _SELECT) {
+        return "SELECT";
+    }
+    return GetName(kind) == _ERROR ? "Error" : kTexts.at(kind);
+}
+
+EAdNetworkType::E EAdNetworkType::GetName(int index) {
+    return index >= _CROSS_PROMOTION && index <= _KIDOZ ? static_cast<E>(index) : _ERROR;
+}
+
+std::string_view EAdNetworkType::GetString(E network) {
+    constexpr std::array kTexts{
+        "kibucrosspromotion", "kibuexchange", "kibuadvertising", "admob", "facebook", "network5", "huads",
+        "applovin",           "ironsource",   "gameoffers",      "kidoz"};
+    return GetName(network) == _ERROR ? "error" : kTexts.at(network);
+}
+
+std::string_view EAdNetworkType::GetMemberName(E network) {
+    return GetName(network) == _ERROR ? "_ERROR" : EnumName(network);
+}
+
+}  // namespace kibu

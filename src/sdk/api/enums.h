@@ -1,0 +1,19 @@
+// The answers and build settings that the kit shares with the game.
+#pragma once
+
+namespace kibu {
+
+/// The answer of one of the kit's dialogs.
+enum class EButtonResponse { _YES, _NO, _LAITER, _ESC };
+
+/// The store that the build targets. The number goes to the servers and the plugin.
+enum class EStoreType { _GOOGLE_PLAY, _HUAWEI, _APPLE, _AMAZON, _APTOIDE };
+
+enum class EContentRating { _CHILDREN, _TEEN, _ADULT };
+
+enum class ERateAppResult { _NONE, _CANCEL, _PARENT_FAILED, _REDIRECT };
+
+/// The result of the kit's start.
+enum class EKibuResult { _INSTA = 0, _ALREADY_INSTALLED = 1, _ERROR = 99 };
+
+}  // namespace kibu

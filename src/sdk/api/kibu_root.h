@@ -1,0 +1,23 @@
+// What the kit's own services need of its root, beyond what the game sees.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/handle.h"
+
+namespace kibu {
+
+class IKibuRoot {
+public:
+    static inline Ref<IKibuRoot> _this;
+    virtual ~IKibuRoot() = default;
+
+    /// The value of the handshake; empty when that failed.
+    virtual std::string _hash() const = 0;
+    /// The server's settings from the ad configuration.
+    virtual void SetFakeParams(int contentRating, bool isKidsMode, bool isCheckAppUpdate) = 0;
+    /// Only notes the rating; `IKSDK::SetContentRating` tells the plugin too.
+    virtual void SetContentRating(int contentRating) = 0;
+};
+
+}  // namespace kibu
