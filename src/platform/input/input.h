@@ -40,6 +40,8 @@ public:
     static void Press(long source, Vec2 position);
     static void Move(long source, Vec2 position);
     static void Release(long source, Vec2 position);
+    /// For when the releases will never be heard of: the app has gone to the background or lost the focus.
+    static void CancelAll();
 };
 
 }  // namespace kibu

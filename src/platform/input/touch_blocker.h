@@ -6,6 +6,10 @@
 namespace kibu {
 
 /// It blocks while it and the collider are enabled, as seen through the camera of its layer.
-class TouchBlocker final : public Component {};
+class TouchBlocker final : public Component {
+public:
+    /// `point` is in screen pixels.
+    static bool AnyCovers(Vec2 point);
+};
 
 }  // namespace kibu

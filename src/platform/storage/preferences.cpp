@@ -1,0 +1,171 @@
+#include "platform/storage/preferences.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <variant>
+
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+
+namespace kibu {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+// The file is one JSON object: {"coins": {"int": 3}, "name": {"string": "Mia"}}.
+Value ParseValue(const Json& json) {
+    if (json["int"].HasValue()) {
+        return json["int"].AsInt();
+    }
+    if (json["float"].HasValue()) {
+        return json["float"].AsFloat();
+    }
+    return json["string"].AsString();
+}
+
+Values Parse(const std::string& text) {
+    const Json json = Json::Parse(text);
+    if (!json.IsObject()) {
+        throw JsonError("not an object");
+    }
+    Values values;
+    for (const auto& [key, value] : json.Members()) {
+        values.emplace(key, ParseValue(value));
+    }
+    return values;
+}
+
+std::string Spell(int value) { return fmt::format(R"("int": {})", value); }
+std::string Spell(float value) { return fmt::format(R"("float": {})", static_cast<double>(value)); }
+std::string Spell(const std::string& value) { return R"("string": )" + Json::Quote(value); }
+
+std::string Spell(const Values& values) {
+    std::vector<std::string> lines;
+    for (const auto& [key, value] : values) {
+        const std::string typed = std::visit([](const auto& plain) { return Spell(plain); }, value);
+        lines.push_back(fmt::format("  {}: {{{}}}", Json::Quote(key), typed));
+    }
+    return fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n"));
+}
+
+class Store : public Tracked {
+public:
+    Store() {
+        Load();
+        Engine& engine = Engine::Current();
+        engine.On(FramePhase::end).Add({this, &Store::SaveWhenDue});
+        engine.pauseChanged.Add({this, [this](bool) { Save(); }});
+        engine.quitting.Add({this, &Store::Save});
+    }
+    ~Store() override { Save(); }
+
+    const Value* Find(std::string_view key) const {
+        const auto found = _values.find(key);
+        return found == _values.end() ? nullptr : &found->second;
+    }
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        const T* value = std::get_if<T>(Find(key));
+        return value != nullptr ? *value : fallback;
+    }
+
+    void Set(std::string_view key, Value value) {
+        if (const Value* known = Find(key); known == nullptr || *known != value) {
+            _values.insert_or_assign(std::string(key), std::move(value));
+            OnChanged();
+        }
+    }
+
+    void Remove(std::string_view key) {
+        if (_values.erase(std::string(key)) > 0) {
+            OnChanged();
+        }
+    }
+
+    void Save() {
+        if (_isChanged) {
+            _isChanged = !Files::Write(_path, Spell(_values));
+            _secondsToSave = kRetryDelay;
+        }
+    }
+
+private:
+    static constexpr float kSaveDelay = 0.5f;  // seconds; a burst of changes costs one write
+    static constexpr float kRetryDelay = 30;   // seconds
+
+    void Load() {
+        if (!Files::Exists(_path)) {
+            return;
+        }
+        try {
+            _values = Parse(Files::Read(_path).value_or(""));
+        } catch (const JsonError&) {
+            // The parser's own message quotes the file, which may hold a token.
+            const std::string aside = _path + ".damaged";
+            std::error_code error;
+            std::filesystem::rename(_path, aside, error);
+            Log::Error("the preferences are damaged and " +
+                       (error ? "cannot be set aside: " + error.message() : "were set aside as " + aside));
+        }
+    }
+
+    void OnChanged() {
+        if (!std::exchange(_isChanged, true)) {
+            _secondsToSave = kSaveDelay;
+        }
+        if (Engine::Current().IsPaused()) {
+            Save();  // there may never be another frame
+        }
+    }
+
+    void SaveWhenDue() {
+        _secondsToSave -= Time::RealDelta();
+        if (_secondsToSave <= 0) {
+            Save();
+        }
+    }
+
+    std::string _path = Files::InDataFolder("preferences.json");
+    Values _values;
+    bool _isChanged = false;
+    float _secondsToSave = 0;
+};
+
+}  // namespace
+
+bool Preferences::Has(std::string_view key) { return Service<Store>().Find(key) != nullptr; }
+void Preferences::Remove(std::string_view key) { Service<Store>().Remove(key); }
+
+int Preferences::GetInt(std::string_view key, int fallback) { return Service<Store>().Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Service<Store>().Get(key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Service<Store>().Get(key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Service<Store>().Set(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {  // JSON cannot hold it, and the whole file would read as damaged
+        Log::Error(fmt::format("the preference {} cannot be {}", key, value));
+        return;
+    }
+    Service<Store>().Set(key, value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Service<Store>().Set(key, std::string(value));
+}
+
+void Preferences::Save() { Service<Store>().Save(); }
+
+}  // namespace kibu
