@@ -12,6 +12,7 @@
 namespace kibu {
 
 using Vec2 = glm::vec2;
+using IntVec2 = glm::ivec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
 

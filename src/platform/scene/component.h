@@ -121,14 +121,22 @@ Ref<T> SceneObject::Get() const {
 }
 
 template <class T>
+std::vector<Ref<T>> SceneObject::GetAll() const {
+    std::vector<Ref<T>> found;
+    for (const auto& component : _components) {
+        if (T* match = dynamic_cast<T*>(component.get())) {
+            found.emplace_back(match);
+        }
+    }
+    return found;
+}
+
+template <class T>
 std::vector<Ref<T>> SceneObject::GetAllInTree() {
     std::vector<Ref<T>> found;
-    for (SceneObject* object : Tree()) {
-        for (const auto& component : object->_components) {
-            if (T* match = dynamic_cast<T*>(component.get())) {
-                found.emplace_back(match);
-            }
-        }
+    for (const SceneObject* object : Tree()) {
+        const std::vector<Ref<T>> own = object->GetAll<T>();
+        found.insert(found.end(), own.begin(), own.end());
     }
     return found;
 }

@@ -98,6 +98,12 @@ void ReadValue(int& value, const Json& json) { value = json.AsInt(); }
 void ReadValue(std::int64_t& value, const Json& json) { value = json.AsInt64(); }
 void ReadValue(float& value, const Json& json) { value = json.AsFloat(); }
 void ReadValue(std::string& value, const Json& json) { value = json.AsString(); }
+void ReadValue(IntVec2& value, const Json& json) {
+    Vec2 read;
+    ReadValue(read, json);
+    value = read;
+}
+
 void ReadValue(Vec3& value, const Json& json) { ReadNumbers({&value.x, &value.y, &value.z}, 2, json); }
 void ReadValue(Vec4& value, const Json& json) {
     ReadNumbers({&value.x, &value.y, &value.z, &value.w}, 4, json);

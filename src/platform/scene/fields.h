@@ -67,6 +67,19 @@ public:
         return *this;
     }
 
+    /// A list that, unless the template says otherwise, holds every `T` of the component's own object.
+    template <class T>
+    Fields& Own(std::string_view name, std::vector<Ref<T>>& value) {
+        (*this)(name, value);
+        _fields.back().applyDefault = [](void* field, SceneObject& owner) {
+            auto& list = *static_cast<std::vector<Ref<T>>*>(field);
+            if (list.empty()) {
+                list = owner.GetAll<T>();
+            }
+        };
+        return *this;
+    }
+
     void ApplyDefaults(SceneObject& owner) const;
     /// Throws for an unknown name or a value that does not fit.
     void Load(std::string_view name, const Json& json, SceneObject& owner) const;
@@ -108,6 +121,7 @@ void ReadValue(std::int64_t& value, const Json& json);
 void ReadValue(float& value, const Json& json);
 void ReadValue(std::string& value, const Json& json);
 void ReadValue(Vec2& value, const Json& json);
+void ReadValue(IntVec2& value, const Json& json);
 void ReadValue(Vec3& value, const Json& json);
 void ReadValue(Vec4& value, const Json& json);
 void ReadValue(Color& value, const Json& json);

@@ -107,6 +107,8 @@ public:
     /// The first that is a `T`.
     template <class T>
     Ref<T> Get() const;
+    template <class T>
+    std::vector<Ref<T>> GetAll() const;
     /// Those of this object and of all below it, inactive ones too.
     template <class T>
     std::vector<Ref<T>> GetAllInTree();
