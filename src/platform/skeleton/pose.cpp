@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/common.hpp>
-
 namespace kibu {
 namespace {
 
+using Pose = SkeletonPose;
 using Property = SkeletonData::Property;
 
+constexpr float kPixelsPerUnit = 540;
 constexpr float kDefaultFade = 0.25f;  // seconds
 constexpr float kTimeTolerance = 1e-4f;
 constexpr float kPictureThreshold = 0.4f;  // of a fade
@@ -35,7 +35,7 @@ float Eased(const SkeletonData::Timeline& timeline, float time, float rest) {
     }
     const SkeletonData::Key previous = next == timeline.keys.begin() ? SkeletonData::Key{0, rest} : *std::prev(next);
     const float progress = (time - previous.time) / (next->time - previous.time);
-    return glm::mix(previous.value, next->value, Ease(next->ease, progress));
+    return LerpUnclamped(previous.value, next->value, Ease(next->ease, progress));
 }
 
 float Offset(const SkeletonData::Timeline& timeline, float time, Influence influence) {
@@ -43,7 +43,7 @@ float Offset(const SkeletonData::Timeline& timeline, float time, Influence influ
 }
 
 float Factor(const SkeletonData::Timeline& timeline, float time, Influence influence) {
-    return glm::mix(1.0f, Eased(timeline, time, 1), influence.presence * influence.weight);
+    return LerpUnclamped(1.0f, Eased(timeline, time, 1), influence.presence * influence.weight);
 }
 
 void ApplyToBone(Pose& pose, const SkeletonData& data, const SkeletonData::Timeline& timeline, float time,
@@ -62,7 +62,7 @@ void ApplyToBone(Pose& pose, const SkeletonData& data, const SkeletonData::Timel
         case Property::scale: bone.scale *= Factor(timeline, time, influence); break;
         case Property::stretch: {
             const float stretch = Factor(timeline, time, influence);
-            bone.scale *= glm::vec2(2 - stretch, stretch);
+            bone.scale *= Vec2(2 - stretch, stretch);
             break;
         }
         default: bone.layer = Stepped(timeline, time, bone.layer); break;
@@ -80,7 +80,7 @@ void ApplyToSlot(Pose& pose, const SkeletonData& data, const SkeletonData::Timel
     }
     const int picture = static_cast<int>(Stepped(timeline, time, SkeletonData::kReleased));
     if (picture != SkeletonData::kReleased && influence.presence >= kPictureThreshold) {
-        slot.picture = picture;
+        slot.picture = data.Picture(picture);
     }
 }
 
@@ -98,14 +98,15 @@ float Presence(const SkeletonData::Cue& cue, float clipLength, float time) {
     return in * (1 - out);
 }
 
-bool ConditionsHold(const Pose& pose, const SkeletonData::Clip& clip) {
+bool ConditionsHold(const Pose& pose, const SkeletonData& data, const SkeletonData::Clip& clip) {
     return std::ranges::all_of(clip.conditions, [&](const SkeletonData::Condition& condition) {
-        return std::ranges::count(condition.pictures, pose.slots[condition.slot].picture) > 0;
+        const Sprite* shown = pose.slots[condition.slot].picture;
+        return std::ranges::any_of(condition.pictures, [&](int picture) { return data.Picture(picture) == shown; });
     });
 }
 
 void ApplyClip(Pose& pose, const SkeletonData& data, const SkeletonData::Clip& clip, float time, Influence influence) {
-    if (!ConditionsHold(pose, clip)) {
+    if (!ConditionsHold(pose, data, clip)) {
         return;
     }
     for (const SkeletonData::Cue& cue : clip.cues) {
@@ -125,37 +126,54 @@ void ApplyClip(Pose& pose, const SkeletonData& data, const SkeletonData::Clip& c
     }
 }
 
+/// From a drawing's pixels, with y down, to units with y up.
+Vec2 ToUnits(Vec2 pixels) { return Vec2(pixels.x, -pixels.y) / kPixelsPerUnit; }
+
 }  // namespace
 
-Pose Pose::Rest(const SkeletonData& data) {
+SkeletonPose SkeletonPose::Rest(const SkeletonData& data) {
     Pose pose;
     pose.bones.resize(data.bones.size());
     for (const SkeletonData::Slot& slot : data.slots) {
-        pose.slots.push_back({slot.picture});
+        pose.slots.push_back({data.Picture(slot.picture)});
     }
     return pose;
 }
 
-void Pose::Apply(const SkeletonData& data, const SkeletonData::Clip& clip, float time) {
+void SkeletonPose::Apply(const SkeletonData& data, const SkeletonData::Clip& clip, float time) {
     ApplyClip(*this, data, clip, time, {});
 }
 
-void Pose::BlendFrom(const Pose& from, float progress) {
+void SkeletonPose::BlendFrom(const SkeletonPose& from, float progress) {
     if (progress >= 1) {
         return;
     }
     const float share = Ease(EaseType::easeInOutSine, progress);
     for (size_t i = 0; i < bones.size(); ++i) {
-        bones[i].shift = glm::mix(from.bones[i].shift, bones[i].shift, share);
+        bones[i].shift = LerpUnclamped(from.bones[i].shift, bones[i].shift, share);
         // The short way round, so that the end of a somersault is not wound back.
         bones[i].turn += std::remainder(from.bones[i].turn - bones[i].turn, 360.0f) * (1 - share);
-        bones[i].scale = glm::mix(from.bones[i].scale, bones[i].scale, share);
+        bones[i].scale = LerpUnclamped(from.bones[i].scale, bones[i].scale, share);
         // A hand that was before the face stays in front until it has moved away.
         bones[i].layer = std::max(from.bones[i].layer, bones[i].layer);
     }
     for (size_t i = 0; i < slots.size(); ++i) {
-        slots[i].tint = glm::mix(from.slots[i].tint, slots[i].tint, share);
+        slots[i].tint = LerpUnclamped(from.slots[i].tint, slots[i].tint, share);
     }
+}
+
+std::vector<SkeletonPose::Placement> SkeletonPose::Place(const SkeletonData& data) const {
+    std::vector<Placement> placed;
+    placed.reserve(bones.size());
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const SkeletonData::Bone& rest = data.bones[i];
+        const Bone& change = bones[i];
+        const Placement parent = rest.parent == SkeletonData::kNone ? Placement{} : placed[rest.parent];
+        const Affine joint = Affine::From(ToUnits(rest.at), 0, {rest.mirror ? -1 : 1, 1});
+        const Affine motion = Affine::From(ToUnits(change.shift), -(rest.turn + change.turn), rest.scale * change.scale);
+        placed.push_back({parent.toSkeleton * joint * motion, change.layer != 0 ? change.layer : parent.layer});
+    }
+    return placed;
 }
 
 }  // namespace kibu

@@ -3,35 +3,39 @@
 
 #include <vector>
 
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-
 #include "platform/skeleton/skeleton_data.h"
 
 namespace kibu {
 
 /// Bones are held as changes to the rest pose, so that clips add up.
-struct Pose {
+struct SkeletonPose {
     struct Bone {
-        glm::vec2 shift{0};
+        Vec2 shift{0};
         float turn = 0;
-        glm::vec2 scale{1};
+        Vec2 scale{1};
         float layer = 0;  ///< lifts the slots on and below the bone; 0 takes the parent's lift
     };
 
     struct Slot {
-        int picture = SkeletonData::kReleased;
-        glm::vec4 tint{1};
+        const Sprite* picture = nullptr;
+        Vec4 tint{1};
     };
 
     /// The rest pose, with the slots' own pictures.
-    static Pose Rest(const SkeletonData& data);
+    static SkeletonPose Rest(const SkeletonData& data);
 
     /// Lays a clip, as it is at `time`, on top of this pose.
     void Apply(const SkeletonData& data, const SkeletonData::Clip& clip, float time);
 
     /// Eases out of an earlier pose: `progress` 0 stands like `from`, 1 changes nothing. Pictures don't blend.
-    void BlendFrom(const Pose& from, float progress);
+    void BlendFrom(const SkeletonPose& from, float progress);
+
+    /// Where each bone ends up.
+    struct Placement {
+        Affine toSkeleton;  ///< in units, with y up
+        float layer = 0;
+    };
+    std::vector<Placement> Place(const SkeletonData& data) const;
 
     std::vector<Bone> bones;
     std::vector<Slot> slots;

@@ -24,11 +24,12 @@ const SkeletonData::Clip* SkeletonData::FindAnimation(std::string_view name) con
     return index != kNone && clips[index].isAnimation ? &clips[index] : nullptr;
 }
 
-std::string PictureName(const SkeletonData::Slot& slot, std::string_view picture) {
-    if (slot.sheet.empty() || picture.find('/') != std::string_view::npos) {
-        return std::string(picture);
+SpritePtr LoadSlotPicture(const SkeletonData::Slot& slot, std::string_view picture) {
+    if (picture == "none") {
+        return nullptr;
     }
-    return slot.sheet + "/" + std::string(picture);
+    const bool isFullName = slot.sheet.empty() || picture.find('/') != std::string_view::npos;
+    return isFullName ? Sprite::Load(picture) : Sprite::Load(slot.sheet + "/" + std::string(picture));
 }
 
 }  // namespace kibu

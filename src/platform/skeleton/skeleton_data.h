@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
+#include "platform/render/sprite.h"
 #include "platform/tween/ease.h"
 
 namespace kibu {
@@ -21,9 +20,9 @@ struct SkeletonData {
         std::string name;
         int parent = kNone;  ///< always an earlier bone
         int twin = kNone;    ///< "arm_l" for "arm_r"
-        glm::vec2 at{0};
+        Vec2 at{0};
         float turn = 0;
-        glm::vec2 scale{1};
+        Vec2 scale{1};
         bool mirror = false;
     };
 
@@ -85,15 +84,19 @@ struct SkeletonData {
     /// Null for an unknown name and for a clip that is only a piece.
     const Clip* FindAnimation(std::string_view name) const;
 
+    /// Null for `kNone`.
+    const Sprite* Picture(int index) const { return index == kNone ? nullptr : pictures[index].get(); }
+
     std::vector<Bone> bones;
     std::vector<Slot> slots;
     std::vector<Clip> clips;
     std::vector<int> always;            ///< clips that loop on top of every animation
-    std::vector<std::string> pictures;  ///< the asset names behind the picture indices
+    std::vector<SpritePtr> pictures;  ///< what the picture indices stand for
     float blendTime = 0.18f;            ///< seconds from one animation to the next
 };
 
-/// The asset name of a slot's picture: a name without a folder is taken from the slot's sheet.
-std::string PictureName(const SkeletonData::Slot& slot, std::string_view picture);
+/// A slot's picture by the name that files and code give it: one of the slot's sheet, a full asset name, or
+/// "none", which is null. Throws `ContentError` when there is no such picture.
+SpritePtr LoadSlotPicture(const SkeletonData::Slot& slot, std::string_view picture);
 
 }  // namespace kibu

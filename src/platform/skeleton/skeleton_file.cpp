@@ -3,22 +3,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <set>
 #include <sstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "platform/base/log.h"
 
 namespace kibu {
 namespace {
 
-// The order of bones and slots means something.
-using Json = nlohmann::ordered_json;
 using Property = SkeletonData::Property;
 
 constexpr int kNone = SkeletonData::kNone;
-constexpr std::string_view kFileEnding = ".skeleton.json";
 
 constexpr std::pair<std::string_view, Property> kProperties[] = {
     {"x", Property::x},         {"y", Property::y},
@@ -30,34 +27,29 @@ constexpr std::pair<std::string_view, Property> kProperties[] = {
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
-    throw SkeletonError(fmt::format(format, std::forward<Args>(args)...));
+    throw ContentError(fmt::format(format, std::forward<Args>(args)...));
 }
 
 /// Runs `read`, and puts `place` in front of whatever it finds wrong.
 void Within(std::string_view place, const std::function<void()>& read) {
     try {
         read();
-    } catch (const SkeletonError& error) {
-        Fail("{}: {}", place, error.what());
-    } catch (const Json::exception& error) {
+    } catch (const std::runtime_error& error) {
         Fail("{}: {}", place, error.what());
     }
 }
 
 /// Reads each member of the object `owner[section]`, if there is one.
 void ForEach(const Json& owner, const char* section, const std::function<void(const std::string&, const Json&)>& read) {
-    if (!owner.contains(section)) {
-        return;
-    }
     Within(section, [&] {
-        for (const auto& member : owner[section].get_ref<const Json::object_t&>()) {
+        for (const auto& member : owner[section].Members()) {
             Within(member.first, [&] { read(member.first, member.second); });
         }
     });
 }
 
 void AllowOnly(const Json& object, std::initializer_list<std::string_view> known) {
-    for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
+    for (const auto& [name, value] : object.Members()) {
         if (std::ranges::find(known, name) == known.end()) {
             Fail("unknown member \"{}\"", name);
         }
@@ -118,7 +110,7 @@ float ParseChannel(std::string_view word, int channel) {
 }
 
 EaseType ParseEase(const std::string& word) {
-    const std::optional<EaseType> ease = EaseFromName(word);
+    const std::optional<EaseType> ease = EnumFromName<EaseType>(word);
     if (!ease) {
         Fail("no ease \"{}\"", word);
     }
@@ -127,7 +119,7 @@ EaseType ParseEase(const std::string& word) {
 
 /// Parses "time value [ease], ..." or a single value that holds throughout.
 std::vector<SkeletonData::Key> ParseKeys(const Json& json, const std::function<float(const std::string&)>& parseValue) {
-    const std::string text = json.is_number() ? json.dump() : json.get<std::string>();
+    const std::string text = json.IsNumber() ? json.Dump() : json.AsString();
     if (text.find_first_of(" ,") == std::string::npos) {
         return {{0, parseValue(text)}};
     }
@@ -154,19 +146,22 @@ std::vector<SkeletonData::Key> ParseKeys(const Json& json, const std::function<f
     return keys;
 }
 
-glm::vec2 ReadPair(const Json& owner, const char* member, glm::vec2 fallback) {
-    const auto [x, y] = owner.value(member, std::pair(fallback.x, fallback.y));
-    return {x, y};
+/// Leaves `value` as it is when the member is absent.
+template <class T>
+void ReadMember(const Json& owner, const char* member, T& value) {
+    if (owner[member].HasValue()) {
+        Within(member, [&] { ReadValue(value, owner[member]); });
+    }
 }
 
 /// Adds one file after another to a skeleton, the most basic first.
 class Reader {
 public:
-    explicit Reader(const SkeletonSource& source) : _source(source) {}
+    explicit Reader(const SkeletonFileReader& read) : _read(read) {}
 
     SkeletonData Read(const std::string& name) {
         ReadFile(name);
-        Within(name + std::string(kFileEnding), [&] { MeasureClips(); });
+        Within(name + std::string(kSkeletonEnding), [&] { MeasureClips(); });
         PairTwins(_data.bones);
         PairTwins(_data.slots);
         return std::move(_data);
@@ -174,34 +169,27 @@ public:
 
 private:
     void ReadFile(const std::string& name) {
-        const std::string file = name + std::string(kFileEnding);
+        const std::string file = name + std::string(kSkeletonEnding);
+        const Json json = _read(file);
         Within(file, [&] {
-            const std::optional<std::string> text = _source.read(file);
-            if (!text) {
-                Fail("no such file");
-            }
             if (!_files.insert(name).second) {
                 Fail("extends itself");
             }
-            const Json json = Json::parse(*text);
             AllowOnly(json, {"extends", "blend", "bones", "slots", "pictures", "clips", "animations", "always"});
-            const std::string folder = name.substr(0, name.rfind('/') + 1);
-            _folder = folder;
-            if (json.contains("extends")) {
-                ReadFile(Resolve(json["extends"]));
-                _folder = folder;
+            if (json["extends"].HasValue()) {
+                ReadFile(json["extends"].AsString());
             }
             ReadSections(json);
         });
     }
 
     void ReadSections(const Json& json) {
-        _data.blendTime = json.value("blend", _data.blendTime);
+        ReadMember(json, "blend", _data.blendTime);
         ForEach(json, "bones", std::bind_front(&Reader::ReadBone, this));
         ForEach(json, "slots", std::bind_front(&Reader::ReadSlot, this));
         ForEach(json, "pictures", [&](const std::string& pattern, const Json& picture) {
             for (const int slot : Matching(_data.slots, "slot", pattern)) {
-                _data.slots[slot].picture = Picture(slot, picture);
+                _data.slots[slot].picture = Picture(slot, picture.AsString());
             }
         });
         // All names first, so that a clip may play one that is written further down.
@@ -210,8 +198,8 @@ private:
         ForEach(json, "clips", std::bind_front(&Reader::ReadClip, this));
         ForEach(json, "animations", std::bind_front(&Reader::ReadClip, this));
         Within("always", [&] {
-            for (const Json& clip : json.value("always", Json::array())) {
-                _data.always.push_back(ClipNamed(clip));
+            for (const Json& clip : json["always"].Items()) {
+                _data.always.push_back(ClipNamed(clip.AsString()));
             }
         });
     }
@@ -224,16 +212,16 @@ private:
             _data.bones.emplace_back().name = name;
         }
         SkeletonData::Bone& bone = _data.bones[index];
-        if (json.contains("parent")) {
-            bone.parent = BoneNamed(json["parent"]);
+        if (json["parent"].HasValue()) {
+            bone.parent = BoneNamed(json["parent"].AsString());
             if (bone.parent >= index) {
                 Fail("the parent must come first");
             }
         }
-        bone.at = ReadPair(json, "at", bone.at);
-        bone.turn = json.value("turn", bone.turn);
-        bone.scale = ReadPair(json, "scale", bone.scale);
-        bone.mirror = json.value("mirror", bone.mirror);
+        ReadMember(json, "at", bone.at);
+        ReadMember(json, "turn", bone.turn);
+        ReadMember(json, "scale", bone.scale);
+        ReadMember(json, "mirror", bone.mirror);
     }
 
     void ReadSlot(const std::string& name, const Json& json) {
@@ -243,17 +231,17 @@ private:
             index = static_cast<int>(_data.slots.size());
             SkeletonData::Slot added;
             added.name = name;
-            added.bone = BoneNamed(json.value("bone", name));
+            added.bone = BoneNamed(json["bone"].StringOr(name));
             added.layer = _data.slots.empty() ? 0 : _data.slots.back().layer + 1;
             _data.slots.push_back(std::move(added));
-        } else if (json.contains("bone")) {
-            _data.slots[index].bone = BoneNamed(json["bone"]);
+        } else if (json["bone"].HasValue()) {
+            _data.slots[index].bone = BoneNamed(json["bone"].AsString());
         }
         SkeletonData::Slot& slot = _data.slots[index];
-        slot.layer = json.value("layer", slot.layer);
-        slot.sheet = Resolve(json.value("sheet", slot.sheet));
-        if (json.contains("picture")) {
-            slot.picture = Picture(index, json["picture"]);
+        ReadMember(json, "layer", slot.layer);
+        ReadMember(json, "sheet", slot.sheet);
+        if (json["picture"].HasValue()) {
+            slot.picture = Picture(index, json["picture"].AsString());
         }
     }
 
@@ -268,20 +256,20 @@ private:
 
     void ReadClip(const std::string& name, const Json& json) {
         SkeletonData::Clip& clip = _data.clips[_data.FindClip(name)];
-        for (const auto& member : json.get_ref<const Json::object_t&>()) {
+        for (const auto& member : json.Members()) {
             Within(member.first, [&] { ReadClipMember(clip, member.first, member.second); });
         }
     }
 
     void ReadClipMember(SkeletonData::Clip& clip, const std::string& member, const Json& value) {
         if (member == "length") {
-            clip.length = value;
+            clip.length = value.AsFloat();
         } else if (member == "play") {
-            for (const Json& cue : value) {
-                clip.cues.push_back(ReadCue(cue.is_string() ? Json{{"clip", cue}} : cue));
+            for (const Json& cue : value.Items()) {
+                clip.cues.push_back(ReadCue(cue));
             }
         } else if (member == "while") {
-            for (const auto& [slot, pictures] : value.get_ref<const Json::object_t&>()) {
+            for (const auto& [slot, pictures] : value.Members()) {
                 clip.conditions.push_back(ReadCondition(slot, pictures));
             }
         } else if (const size_t dot = member.rfind('.'); dot != std::string::npos) {
@@ -292,21 +280,23 @@ private:
     }
 
     SkeletonData::Cue ReadCue(const Json& json) const {
-        AllowOnly(json, {"clip", "at", "until", "fade", "ease", "speed", "weight", "mirror"});
         SkeletonData::Cue cue;
-        cue.clip = ClipNamed(json.at("clip"));
-        cue.at = json.value("at", cue.at);
-        cue.speed = json.value("speed", cue.speed);
-        cue.weight = json.value("weight", cue.weight);
-        cue.mirror = json.value("mirror", cue.mirror);
-        if (json.contains("until")) {
-            cue.until = json["until"].get<float>();
+        if (json.IsString()) {
+            cue.clip = ClipNamed(json.AsString());
+            return cue;
         }
-        if (json.contains("fade")) {
-            cue.fade = json["fade"].get<float>();
+        AllowOnly(json, {"clip", "at", "until", "fade", "ease", "speed", "weight", "mirror"});
+        cue.clip = ClipNamed(json["clip"].StringOr(""));
+        ReadMember(json, "at", cue.at);
+        ReadMember(json, "ease", cue.ease);
+        ReadMember(json, "speed", cue.speed);
+        ReadMember(json, "weight", cue.weight);
+        ReadMember(json, "mirror", cue.mirror);
+        if (json["until"].HasValue()) {
+            cue.until = json["until"].AsFloat();
         }
-        if (json.contains("ease")) {
-            cue.ease = ParseEase(json["ease"]);
+        if (json["fade"].HasValue()) {
+            cue.fade = json["fade"].AsFloat();
         }
         if (cue.speed <= 0 || cue.until.value_or(cue.at) < cue.at) {
             Fail("\"{}\" runs backwards", _data.clips[cue.clip].name);
@@ -316,8 +306,8 @@ private:
 
     SkeletonData::Condition ReadCondition(const std::string& slot, const Json& pictures) {
         SkeletonData::Condition condition{Known(_data.FindSlot(slot), "slot", slot), {}};
-        for (const Json& picture : pictures) {
-            condition.pictures.push_back(Picture(condition.slot, picture));
+        for (const Json& picture : pictures.Items()) {
+            condition.pictures.push_back(Picture(condition.slot, picture.AsString()));
         }
         return condition;
     }
@@ -385,33 +375,27 @@ private:
     }
 
     int Picture(int slot, const std::string& word) {
-        if (word == "none") {
+        const SpritePtr picture = LoadSlotPicture(_data.slots[slot], word);
+        if (!picture) {
             return kNone;
         }
-        const std::string name = word.starts_with("./") ? Resolve(word) : PictureName(_data.slots[slot], word);
-        const auto [entry, isNew] = _pictures.try_emplace(name, static_cast<int>(_data.pictures.size()));
-        if (isNew) {
-            if (!_source.hasPicture(name)) {
-                Fail("no picture \"{}\"", name);
-            }
-            _data.pictures.push_back(name);
+        const auto index = std::ranges::find(_data.pictures, picture) - _data.pictures.begin();
+        if (index == std::ssize(_data.pictures)) {
+            _data.pictures.push_back(picture);
         }
-        return entry->second;
+        return static_cast<int>(index);
     }
 
     int BoneNamed(const std::string& name) const { return Known(_data.FindBone(name), "bone", name); }
     int ClipNamed(const std::string& name) const { return Known(_data.FindClip(name), "clip", name); }
-    std::string Resolve(const std::string& name) const { return name.starts_with("./") ? _folder + name.substr(2) : name; }
 
-    const SkeletonSource& _source;
+    const SkeletonFileReader& _read;
     SkeletonData _data;
     std::set<std::string> _files;
-    std::map<std::string, int> _pictures;
-    std::string _folder;  // of the file being read, with its last slash
 };
 
 }  // namespace
 
-SkeletonData ReadSkeleton(const std::string& name, const SkeletonSource& source) { return Reader(source).Read(name); }
+SkeletonData ReadSkeleton(const std::string& name, const SkeletonFileReader& read) { return Reader(read).Read(name); }
 
 }  // namespace kibu

@@ -2,27 +2,19 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "platform/skeleton/skeleton_data.h"
 
 namespace kibu {
 
-/// What is wrong with a skeleton file, with the file's name and the place in it.
-class SkeletonError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+/// Gives the parsed asset of that file name, or throws `ContentError`.
+using SkeletonFileReader = std::function<Json(std::string_view file)>;
 
-/// Where skeleton files and their pictures are looked up.
-struct SkeletonSource {
-    std::function<std::optional<std::string>(const std::string& file)> read;
-    std::function<bool(const std::string& picture)> hasPicture;
-};
+inline constexpr std::string_view kSkeletonEnding = ".skeleton.json";
 
-/// Reads the skeleton `name` (without ".skeleton.json") and those it extends. Throws `SkeletonError`.
-SkeletonData ReadSkeleton(const std::string& name, const SkeletonSource& source);
+/// Reads the skeleton `name` (without its ending) and those it extends. Throws `ContentError`, naming the file
+/// and the place in it.
+SkeletonData ReadSkeleton(const std::string& name, const SkeletonFileReader& read);
 
 }  // namespace kibu
