@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <glm/common.hpp>
 #include <iostream>
 
 #include "platform/base/log.h"
@@ -68,8 +67,7 @@ void ForEachFrame(const Request& request, SkeletonAnimation& skeleton,
 void FrameAll(const Request& request, SkeletonAnimation& skeleton) {
     Rect all = skeleton.LocalBounds();
     ForEachFrame(request, skeleton, [&](int, int) {
-        const Rect one = skeleton.LocalBounds();
-        all = Rect::Between(glm::min(all.Min(), one.Min()), glm::max(all.Max(), one.Max()));
+        all = all.Union(skeleton.LocalBounds());
     });
     const Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
     camera->Object().SetXY(all.Center());

@@ -75,6 +75,11 @@ struct Rect {
     bool Overlaps(const Rect& o) const {
         return x <= o.x + o.width && o.x <= x + width && y <= o.y + o.height && o.y <= y + height;
     }
+    /// The smallest rectangle around both.
+    Rect Union(const Rect& o) const {
+        return Between({std::fmin(x, o.x), std::fmin(y, o.y)},
+                       {std::fmax(Max().x, o.Max().x), std::fmax(Max().y, o.Max().y)});
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -5,7 +5,6 @@
 #include <deque>
 #include <map>
 
-#include <glm/common.hpp>
 
 #include "platform/base/log.h"
 #include "platform/render/draw_list.h"
@@ -36,6 +35,16 @@ DataPtr LoadData(const std::string& name) {
         data = std::make_shared<SkeletonData>(ReadSkeleton(name, Assets::ReadJson));
     }
     return data;
+}
+
+std::vector<Ref<BoneFollower>> FollowersBelow(const SceneObject& skeleton) {
+    std::vector<Ref<BoneFollower>> followers;
+    for (const auto& child : skeleton.Children()) {
+        if (const auto follower = child->Get<BoneFollower>()) {
+            followers.push_back(follower);
+        }
+    }
+    return followers;
 }
 
 /// Gives an object the place of a bone. What shear the bone has is lost.
@@ -175,7 +184,7 @@ std::shared_ptr<SkeletonAnimation::Entry> SkeletonAnimation::MakeEntry(std::stri
     return std::make_shared<Entry>(Entry{{clip->name, isLoop}, data, clip});
 }
 
-void SkeletonAnimation::Begin(std::shared_ptr<Entry> entry) {
+void SkeletonAnimation::Begin(const std::shared_ptr<Entry>& entry) {
     if (_playback->current && _data->blendTime > 0) {
         _playback->blendFrom = TrackPose();
         _playback->blendAge = 0;
@@ -265,8 +274,9 @@ std::string SkeletonAnimation::SlotPicture(std::string_view slot) const {
 bool SkeletonAnimation::HasBone(std::string_view name) const { return _data->FindBone(name) != SkeletonData::kNone; }
 
 std::vector<Ref<BoneFollower>> SkeletonAnimation::Followers() const {
-    // Whoever asks is about to attach something, perhaps before the first frame.
-    return PlaceFollowers();
+    // Whoever asks is about to attach something, perhaps before the creation call.
+    PlaceFollowers();
+    return FollowersBelow(Object());
 }
 
 // Posing and drawing
@@ -294,20 +304,17 @@ SkeletonPose SkeletonAnimation::ShownPose() const {
     return pose;
 }
 
-std::vector<Ref<BoneFollower>> SkeletonAnimation::PlaceFollowers() const {
-    std::vector<Ref<BoneFollower>> followers;
-    for (const auto& child : Object().Children()) {
-        if (const auto follower = child->Get<BoneFollower>(); follower && HasBone(follower->boneName)) {
-            followers.push_back(follower);
+void SkeletonAnimation::PlaceFollowers() const {
+    const std::vector<Ref<BoneFollower>> followers = FollowersBelow(Object());
+    if (followers.empty()) {
+        return;
+    }
+    const auto bones = ShownPose().Place(*_data);
+    for (const auto& follower : followers) {
+        if (const int bone = _data->FindBone(follower->boneName); bone != SkeletonData::kNone) {
+            PlaceLike(follower->Object(), bones[bone].toSkeleton);
         }
     }
-    if (!followers.empty()) {
-        const auto bones = ShownPose().Place(*_data);
-        for (const auto& follower : followers) {
-            PlaceLike(follower->Object(), bones[_data->FindBone(follower->boneName)].toSkeleton);
-        }
-    }
-    return followers;
 }
 
 std::vector<SkeletonAnimation::Piece> SkeletonAnimation::Pieces() const {
@@ -330,7 +337,7 @@ Rect SkeletonAnimation::LocalBounds() const {
     std::optional<Rect> all;
     for (const Piece& piece : Pieces()) {
         const Rect one = piece.toSkeleton.Bounds(piece.picture->Bounds());
-        all = all ? Rect::Between(glm::min(all->Min(), one.Min()), glm::max(all->Max(), one.Max())) : one;
+        all = all ? all->Union(one) : one;
     }
     return all.value_or(Rect{});
 }

@@ -11,6 +11,7 @@
 namespace kibu {
 
 struct SkeletonData;
+struct SkeletonPose;
 
 /// What the start and complete events tell.
 struct SkeletonEntry {
@@ -26,6 +27,7 @@ public:
     std::string boneName;
 
     void Describe(Fields& f) override;
+    void CheckFields() const override;
 };
 
 /// Usable at once: before its creation call, and while inactive.
@@ -35,11 +37,18 @@ public:
     Event<const SkeletonEntry&> completed;
     float timeScale = 1;
 
+    SkeletonAnimation();
+    ~SkeletonAnimation() override;
+
     /// "skeleton" (the file's name without ".skeleton.json"), "startAnimation", "startLoop", "timeScale".
     void Describe(Fields& f) override;
+    void CheckFields() const override;
+    /// Changes the rig, and forgets the track and the lasting pictures.
+    void SetData(std::shared_ptr<const SkeletonData> data);
 
     /// Replaces what plays and what is queued. An unknown name is logged as a fault and changes nothing.
     void SetAnimation(std::string_view name, bool isLoop);
+    /// Starts at once when nothing plays any more; behind a loop, when its cycle ends.
     void AddAnimation(std::string_view name, bool isLoop);
     /// Empty when nothing has been set.
     const std::string& CurrentAnimation() const;
@@ -52,6 +61,9 @@ public:
 
     /// Shows that picture of the slot until further notice, unless an animation keys the slot.
     void SetSlotPicture(std::string_view slot, std::string_view picture);
+    /// What the slot shows now, such as "d2" or "none".
+    std::string SlotPicture(std::string_view slot) const;
+    bool HasBone(std::string_view name) const;
     std::vector<Ref<BoneFollower>> Followers() const;
 
     /// Another file's animation, made for the same rig, plays under `name` from now on.
@@ -61,6 +73,39 @@ public:
 
     Rect LocalBounds() const override;
     void Submit(DrawList& list) const override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    struct Entry;
+    struct Playback;
+
+    /// One slot's picture, ready to draw.
+    struct Piece {
+        const Sprite* picture = nullptr;
+        Affine toSkeleton;
+        float z = 0;
+        Color tint;
+    };
+
+    const std::shared_ptr<const SkeletonData>& SourceOf(std::string_view animation) const;
+    std::shared_ptr<Entry> MakeEntry(std::string_view name, bool isLoop) const;
+    void Begin(const std::shared_ptr<Entry>& entry);
+    void Animate();
+    /// Plays for that long, but not past the end of a cycle. Returns the seconds that are left over.
+    float PlayToCycleEnd(float seconds);
+
+    SkeletonPose TrackPose() const;
+    /// The track's pose with the clips that always play.
+    SkeletonPose ShownPose() const;
+    void PlaceFollowers() const;
+    std::vector<Piece> Pieces() const;
+
+    std::shared_ptr<const SkeletonData> _data;
+    std::string _startAnimation;
+    bool _startLoop = true;
+    std::unique_ptr<Playback> _playback;
 };
 
 }  // namespace kibu
