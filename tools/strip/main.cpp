@@ -66,9 +66,7 @@ void ForEachFrame(const Request& request, SkeletonAnimation& skeleton,
 /// One camera for all frames, so that a jump shows as one.
 void FrameAll(const Request& request, SkeletonAnimation& skeleton) {
     Rect all = skeleton.LocalBounds();
-    ForEachFrame(request, skeleton, [&](int, int) {
-        all = all.Union(skeleton.LocalBounds());
-    });
+    ForEachFrame(request, skeleton, [&](int, int) { all = all.Union(skeleton.LocalBounds()); });
     const Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
     camera->Object().SetXY(all.Center());
     camera->size = std::max(all.width, all.height) * kMargin / 2;
@@ -113,10 +111,15 @@ int main(int argc, char** argv) {
     kibu::Request request;
     CLI::App app("Draws a skeleton's animations as strips of frames, one row each.");
     app.add_option("skeleton", request.skeleton, "As in scenes/front/baby")->required();
-    app.add_option("animations", request.animations, "Animations or clips; all animations when none is named");
+    app.add_option("animations", request.animations,
+                   "Animations or clips; all animations when none is named");
     app.add_option("-o,--output", request.output, "The PNG to write")->capture_default_str();
-    app.add_option("--frames", request.frames, "Frames in a row")->capture_default_str()->check(CLI::Range(1, 32));
-    app.add_option("--cell", request.cell, "Pixels across a frame")->capture_default_str()->check(CLI::Range(32, 1080));
+    app.add_option("--frames", request.frames, "Frames in a row")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 32));
+    app.add_option("--cell", request.cell, "Pixels across a frame")
+        ->capture_default_str()
+        ->check(CLI::Range(32, 1080));
     CLI11_PARSE(app, argc, argv);
     try {
         kibu::DrawStrips(request);

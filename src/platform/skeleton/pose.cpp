@@ -33,7 +33,8 @@ float Eased(const SkeletonData::Timeline& timeline, float time, float rest) {
     if (next == timeline.keys.end()) {
         return timeline.keys.back().value;
     }
-    const SkeletonData::Key previous = next == timeline.keys.begin() ? SkeletonData::Key{0, rest} : *std::prev(next);
+    const SkeletonData::Key previous =
+        next == timeline.keys.begin() ? SkeletonData::Key{0, rest} : *std::prev(next);
     const float progress = (time - previous.time) / (next->time - previous.time);
     return LerpUnclamped(previous.value, next->value, Ease(next->ease, progress));
 }
@@ -101,11 +102,13 @@ float Presence(const SkeletonData::Cue& cue, float clipLength, float time) {
 bool ConditionsHold(const Pose& pose, const SkeletonData& data, const SkeletonData::Clip& clip) {
     return std::ranges::all_of(clip.conditions, [&](const SkeletonData::Condition& condition) {
         const Sprite* shown = pose.slots[condition.slot].picture;
-        return std::ranges::any_of(condition.pictures, [&](int picture) { return data.Picture(picture) == shown; });
+        return std::ranges::any_of(condition.pictures,
+                                   [&](int picture) { return data.Picture(picture) == shown; });
     });
 }
 
-void ApplyClip(Pose& pose, const SkeletonData& data, const SkeletonData::Clip& clip, float time, Influence influence) {
+void ApplyClip(Pose& pose, const SkeletonData& data, const SkeletonData::Clip& clip, float time,
+               Influence influence) {
     if (!ConditionsHold(pose, data, clip)) {
         return;
     }
@@ -117,8 +120,10 @@ void ApplyClip(Pose& pose, const SkeletonData& data, const SkeletonData::Clip& c
         }
         const float elapsed = (time - cue.at) * cue.speed;
         const bool repeats = cue.until && played.length > 0;
-        ApplyClip(pose, data, played, repeats ? std::fmod(elapsed, played.length) : std::min(elapsed, played.length),
-                  {influence.presence * presence, influence.weight * cue.weight, influence.mirror != cue.mirror});
+        ApplyClip(
+            pose, data, played,
+            repeats ? std::fmod(elapsed, played.length) : std::min(elapsed, played.length),
+            {influence.presence * presence, influence.weight * cue.weight, influence.mirror != cue.mirror});
     }
     for (const SkeletonData::Timeline& timeline : clip.timelines) {
         const auto apply = timeline.property < Property::picture ? ApplyToBone : ApplyToSlot;
@@ -170,8 +175,10 @@ std::vector<SkeletonPose::Placement> SkeletonPose::Place(const SkeletonData& dat
         const Bone& change = bones[i];
         const Placement parent = rest.parent == SkeletonData::kNone ? Placement{} : placed[rest.parent];
         const Affine joint = Affine::From(ToUnits(rest.at), 0, {rest.mirror ? -1 : 1, 1});
-        const Affine motion = Affine::From(ToUnits(change.shift), -(rest.turn + change.turn), rest.scale * change.scale);
-        placed.push_back({parent.toSkeleton * joint * motion, change.layer != 0 ? change.layer : parent.layer});
+        const Affine motion =
+            Affine::From(ToUnits(change.shift), -(rest.turn + change.turn), rest.scale * change.scale);
+        placed.push_back(
+            {parent.toSkeleton * joint * motion, change.layer != 0 ? change.layer : parent.layer});
     }
     return placed;
 }

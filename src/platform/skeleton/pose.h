@@ -27,7 +27,8 @@ struct SkeletonPose {
     /// Lays a clip, as it is at `time`, on top of this pose.
     void Apply(const SkeletonData& data, const SkeletonData::Clip& clip, float time);
 
-    /// Eases out of an earlier pose: `progress` 0 stands like `from`, 1 changes nothing. Pictures don't blend.
+    /// Eases out of an earlier pose: `progress` 0 stands like `from`, 1 changes nothing. Pictures don't
+    /// blend.
     void BlendFrom(const SkeletonPose& from, float progress);
 
     /// Where each bone ends up.

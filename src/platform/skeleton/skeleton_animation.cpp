@@ -5,7 +5,6 @@
 #include <deque>
 #include <map>
 
-
 #include "platform/base/log.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/engine.h"
@@ -174,7 +173,8 @@ const DataPtr& SkeletonAnimation::SourceOf(std::string_view animation) const {
     return replacement == _playback->replacements.end() ? _data : replacement->second;
 }
 
-std::shared_ptr<SkeletonAnimation::Entry> SkeletonAnimation::MakeEntry(std::string_view name, bool isLoop) const {
+std::shared_ptr<SkeletonAnimation::Entry> SkeletonAnimation::MakeEntry(std::string_view name,
+                                                                       bool isLoop) const {
     const DataPtr& data = SourceOf(name);
     const SkeletonData::Clip* clip = data->FindAnimation(name);
     if (clip == nullptr) {
@@ -247,10 +247,11 @@ float SkeletonAnimation::AnimationLength(std::string_view name) const {
 }
 
 void SkeletonAnimation::ReplaceAnimation(std::string_view name, DataPtr from) {
-    const bool fits = from && from->FindAnimation(name) != nullptr && from->bones.size() == _data->bones.size() &&
-                      from->slots.size() == _data->slots.size();
+    const bool fits = from && from->FindAnimation(name) != nullptr &&
+                      from->bones.size() == _data->bones.size() && from->slots.size() == _data->slots.size();
     if (!fits) {
-        Log::Fault(Object().Path() + ": the replacement for \"" + std::string(name) + "\" is not made for this rig");
+        Log::Fault(Object().Path() + ": the replacement for \"" + std::string(name) +
+                   "\" is not made for this rig");
         return;
     }
     _playback->replacements[std::string(name)] = std::move(from);
@@ -271,7 +272,9 @@ std::string SkeletonAnimation::SlotPicture(std::string_view slot) const {
     return picture == nullptr ? "none" : picture->Name();
 }
 
-bool SkeletonAnimation::HasBone(std::string_view name) const { return _data->FindBone(name) != SkeletonData::kNone; }
+bool SkeletonAnimation::HasBone(std::string_view name) const {
+    return _data->FindBone(name) != SkeletonData::kNone;
+}
 
 std::vector<Ref<BoneFollower>> SkeletonAnimation::Followers() const {
     // Whoever asks is about to attach something, perhaps before the creation call.
@@ -299,7 +302,8 @@ SkeletonPose SkeletonAnimation::ShownPose() const {
     SkeletonPose pose = TrackPose();
     for (const int index : _data->always) {
         const SkeletonData::Clip& clip = _data->clips[index];
-        pose.Apply(*_data, clip, clip.length > 0 ? static_cast<float>(std::fmod(_playback->age, clip.length)) : 0);
+        pose.Apply(*_data, clip,
+                   clip.length > 0 ? static_cast<float>(std::fmod(_playback->age, clip.length)) : 0);
     }
     return pose;
 }
@@ -326,8 +330,10 @@ std::vector<SkeletonAnimation::Piece> SkeletonAnimation::Pieces() const {
         const SkeletonData::Slot& slot = _data->slots[i];
         if (picture != nullptr && tint.w > 0) {
             const SkeletonPose::Placement& bone = bones[slot.bone];
-            pieces.push_back(
-                {picture, bone.toSkeleton, -(slot.layer + bone.layer) * kLayerDepth, {tint.x, tint.y, tint.z, tint.w}});
+            pieces.push_back({picture,
+                              bone.toSkeleton,
+                              -(slot.layer + bone.layer) * kLayerDepth,
+                              {tint.x, tint.y, tint.z, tint.w}});
         }
     }
     return pieces;
@@ -345,7 +351,8 @@ Rect SkeletonAnimation::LocalBounds() const {
 void SkeletonAnimation::Submit(DrawList& list) const {
     const float z = Object().Position().z;
     for (const Piece& piece : Pieces()) {
-        list.AddSprite(*this, *piece.picture, Object().ToWorld() * piece.toSkeleton, z + piece.z, color * piece.tint);
+        list.AddSprite(*this, *piece.picture, Object().ToWorld() * piece.toSkeleton, z + piece.z,
+                       color * piece.tint);
     }
 }
 

@@ -13,8 +13,8 @@ namespace kibu {
 
 /// Everything is measured like a drawing: in pixels, with y down and angles clockwise.
 struct SkeletonData {
-    static constexpr int kNone = -1;       ///< no parent; an empty slot
-    static constexpr int kReleased = -2;   ///< a picture key that leaves the slot to whatever lies beneath
+    static constexpr int kNone = -1;      ///< no parent; an empty slot
+    static constexpr int kReleased = -2;  ///< a picture key that leaves the slot to whatever lies beneath
 
     struct Bone {
         std::string name;
@@ -39,7 +39,7 @@ struct SkeletonData {
 
     struct Key {
         float time = 0;
-        float value = 0;  ///< for a picture, its index
+        float value = 0;                          ///< for a picture, its index
         EaseType ease = EaseType::easeInOutSine;  ///< of the way to this key
     };
 
@@ -90,9 +90,9 @@ struct SkeletonData {
     std::vector<Bone> bones;
     std::vector<Slot> slots;
     std::vector<Clip> clips;
-    std::vector<int> always;            ///< clips that loop on top of every animation
+    std::vector<int> always;          ///< clips that loop on top of every animation
     std::vector<SpritePtr> pictures;  ///< what the picture indices stand for
-    float blendTime = 0.18f;            ///< seconds from one animation to the next
+    float blendTime = 0.18f;          ///< seconds from one animation to the next
 };
 
 /// A slot's picture by the name that files and code give it: one of the slot's sheet, a full asset name, or

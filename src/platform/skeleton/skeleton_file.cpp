@@ -40,7 +40,8 @@ void Within(std::string_view place, const std::function<void()>& read) {
 }
 
 /// Reads each member of the object `owner[section]`, if there is one.
-void ForEach(const Json& owner, const char* section, const std::function<void(const std::string&, const Json&)>& read) {
+void ForEach(const Json& owner, const char* section,
+             const std::function<void(const std::string&, const Json&)>& read) {
     Within(section, [&] {
         for (const auto& member : owner[section].Members()) {
             Within(member.first, [&] { read(member.first, member.second); });
@@ -69,7 +70,8 @@ std::vector<int> Matching(const std::vector<Named>& items, std::string_view kind
     std::vector<int> found;
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string& name = items[i].name;
-        if (pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern) {
+        if (pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1))
+                                   : name == pattern) {
             found.push_back(static_cast<int>(i));
         }
     }
@@ -103,7 +105,8 @@ float ParseNumber(std::string_view word) {
 /// One channel (0 red to 2 blue) of "#RRGGBB".
 float ParseChannel(std::string_view word, int channel) {
     unsigned rgb = 0;
-    if (word.size() != 7 || word[0] != '#' || std::from_chars(word.begin() + 1, word.end(), rgb, 16).ptr != word.end()) {
+    if (word.size() != 7 || word[0] != '#' ||
+        std::from_chars(word.begin() + 1, word.end(), rgb, 16).ptr != word.end()) {
         Fail("\"{}\" is not a colour like #FFDFC4", word);
     }
     return static_cast<float>((rgb >> (16 - 8 * channel)) & 0xFF) / 255;
@@ -118,7 +121,8 @@ EaseType ParseEase(const std::string& word) {
 }
 
 /// Parses "time value [ease], ..." or a single value that holds throughout.
-std::vector<SkeletonData::Key> ParseKeys(const Json& json, const std::function<float(const std::string&)>& parseValue) {
+std::vector<SkeletonData::Key> ParseKeys(const Json& json,
+                                         const std::function<float(const std::string&)>& parseValue) {
     const std::string text = json.IsNumber() ? json.Dump() : json.AsString();
     if (text.find_first_of(" ,") == std::string::npos) {
         return {{0, parseValue(text)}};
@@ -175,7 +179,8 @@ private:
             if (!_files.insert(name).second) {
                 Fail("extends itself");
             }
-            AllowOnly(json, {"extends", "blend", "bones", "slots", "pictures", "clips", "animations", "always"});
+            AllowOnly(json,
+                      {"extends", "blend", "bones", "slots", "pictures", "clips", "animations", "always"});
             if (json["extends"].HasValue()) {
                 ReadFile(json["extends"].AsString());
             }
@@ -318,13 +323,15 @@ private:
             ReadColorTimelines(clip, pattern, keys);
             return;
         }
-        const auto* known = std::ranges::find(kProperties, propertyName, &std::pair<std::string_view, Property>::first);
+        const auto* known =
+            std::ranges::find(kProperties, propertyName, &std::pair<std::string_view, Property>::first);
         if (known == std::end(kProperties)) {
             Fail("no property \"{}\"", propertyName);
         }
         const Property property = known->second;
         const bool ofBone = property < Property::picture;
-        for (const int target : ofBone ? Matching(_data.bones, "bone", pattern) : Matching(_data.slots, "slot", pattern)) {
+        for (const int target :
+             ofBone ? Matching(_data.bones, "bone", pattern) : Matching(_data.slots, "slot", pattern)) {
             const auto parseValue = [&](const std::string& word) {
                 if (property != Property::picture) {
                     return ParseNumber(word);
@@ -396,6 +403,8 @@ private:
 
 }  // namespace
 
-SkeletonData ReadSkeleton(const std::string& name, const SkeletonFileReader& read) { return Reader(read).Read(name); }
+SkeletonData ReadSkeleton(const std::string& name, const SkeletonFileReader& read) {
+    return Reader(read).Read(name);
+}
 
 }  // namespace kibu

@@ -13,8 +13,8 @@ using SkeletonFileReader = std::function<Json(std::string_view file)>;
 
 inline constexpr std::string_view kSkeletonEnding = ".skeleton.json";
 
-/// Reads the skeleton `name` (without its ending) and those it extends. Throws `ContentError`, naming the file
-/// and the place in it.
+/// Reads the skeleton `name` (without its ending) and those it extends. Throws `ContentError`, naming the
+/// file and the place in it.
 SkeletonData ReadSkeleton(const std::string& name, const SkeletonFileReader& read);
 
 }  // namespace kibu
