@@ -1,0 +1,85 @@
+// The few things the renderer asks of the graphics card. The OpenGL ES backend implements them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/base/math.h"
+
+namespace kibu {
+
+struct Vertex {
+    Vec2 position;  // pixels from the bottom left of the view
+    Vec2 uv;
+    Vec2 local;      // for effects: texture pixels from the middle of the drawn rectangle
+    std::uint32_t color;  // premultiplied, red in the lowest byte
+};
+
+/// What the effect shader does to a picture; lengths are in texture pixels.
+struct Effect {
+    Vec2 halfSize{};
+    Vec4 radii{};  // top left, top right, bottom right, bottom left
+    float outlineThickness = 0;
+    Vec4 outlineColor{};  // premultiplied
+    float saturation = 1;
+    float hiddenArc = 0;  // share of a full turn
+};
+
+using GpuTextureId = std::uint32_t;
+
+/// Everything that two shapes must share to be drawn in one call.
+struct DrawState {
+    enum class Shader : std::uint8_t { Plain, Effect, Mask };
+    /// Where the shape is seen, in terms of what the Mask shader has marked.
+    enum class Stencil : std::uint8_t { Anywhere, Inside, Outside };
+
+    GpuTextureId texture = 0;
+    Shader shader = Shader::Plain;
+    Stencil stencil = Stencil::Anywhere;
+    bool blend = true;
+    bool repeat = false;
+    bool mipmaps = true;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// The draw calls of a frame. Every four vertices are a quad, in order round its edge.
+struct DrawList {
+    struct Call {
+        DrawState state;
+        int firstQuad = 0;
+        int quads = 0;
+        Effect effect;
+        bool clearsMasks = false;  // before it draws
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<Call> calls;
+};
+
+/// Needs a current OpenGL ES 3 context for all of its life.
+class Gpu {
+public:
+    Gpu();
+    ~Gpu();
+
+    GpuTextureId CreateTexture(glm::ivec2 size, int levels);
+    /// Fills whole rows of a level with premultiplied RGBA.
+    void Upload(GpuTextureId texture, int level, int width, int firstRow, std::span<const std::uint8_t> rows);
+    void DeleteTexture(GpuTextureId texture);
+
+    /// Draws into the view, given as x, y, width, height; the rest of the surface is black.
+    void Draw(const DrawList& list, glm::ivec2 surface, glm::ivec4 view, Vec4 background);
+    /// Waits until the card has done all that was asked of it.
+    void Finish();
+    /// RGBA rows, bottom row first.
+    std::vector<std::uint8_t> ReadPixels(glm::ivec4 view);
+
+private:
+    struct Objects;
+    std::unique_ptr<Objects> _objects;
+};
+
+}  // namespace kibu
