@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -11,7 +12,7 @@
 namespace kibu {
 namespace {
 
-constexpr int kBytesPerPixel = 4;
+constexpr int kBytesPerPixel = Image::kChannels;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
@@ -121,14 +122,13 @@ private:
 void Switch(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
 
 void SetStencil(const DrawState& state) {
-    const bool marks = state.shader == DrawState::Shader::Mask;
-    Switch(GL_STENCIL_TEST, marks || state.stencil != DrawState::Stencil::Anywhere);
-    const GLenum test = state.stencil == DrawState::Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL;
-    glStencilFunc(marks ? GL_ALWAYS : test, 1, 1);
+    const bool marks = state.shader == DrawState::Shader::mask;
+    Switch(GL_STENCIL_TEST, marks || state.isMasked);
+    glStencilFunc(marks ? GL_ALWAYS : GL_EQUAL, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
 }
 
-void ClearColor(Vec4 color) {
+void ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -148,7 +148,9 @@ constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 }  // namespace
 
 struct Gpu::Objects {
-    static std::size_t SamplerIndex(bool repeat, bool mipmaps) { return (repeat ? 2 : 0) + (mipmaps ? 1 : 0); }
+    static std::size_t SamplerIndex(bool repeat, bool mipmaps) {
+        return (repeat ? 2 : 0) + (mipmaps ? 1 : 0);
+    }
 
     void ReserveQuads(std::size_t quads) {
         if (quads <= indexedQuads) {
@@ -185,7 +187,8 @@ Gpu::Gpu() : _objects(std::make_unique<Objects>()) {
     for (const bool repeat : {false, true}) {
         for (const bool mipmaps : {false, true}) {
             const GLuint sampler = _objects->samplers[Objects::SamplerIndex(repeat, mipmaps)];
-            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                                mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
@@ -207,7 +210,8 @@ GpuTextureId Gpu::CreateTexture(glm::ivec2 size, int levels) {
     return texture;
 }
 
-void Gpu::Upload(GpuTextureId texture, int level, int width, int firstRow, std::span<const std::uint8_t> rows) {
+void Gpu::Upload(GpuTextureId texture, int level, int width, int firstRow,
+                 std::span<const std::uint8_t> rows) {
     glBindTexture(GL_TEXTURE_2D, texture);
     const int height = static_cast<int>(rows.size()) / (width * kBytesPerPixel);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
@@ -215,22 +219,22 @@ void Gpu::Upload(GpuTextureId texture, int level, int width, int firstRow, std::
 
 void Gpu::DeleteTexture(GpuTextureId texture) { glDeleteTextures(1, &texture); }
 
-void Gpu::Draw(const DrawList& list, glm::ivec2 surface, glm::ivec4 view, Vec4 background) {
+void Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view) {
     const glm::ivec2 viewSize(view.z, view.w);
     glViewport(view.x, view.y, view.z, view.w);
     if (viewSize != surface) {
-        ClearColor({});
+        ClearColor(kBlack);
         glScissor(view.x, view.y, view.z, view.w);
         glEnable(GL_SCISSOR_TEST);
     }
-    ClearColor(background);
+    ClearColor(frame.background);
     glDisable(GL_SCISSOR_TEST);
 
-    _objects->ReserveQuads(list.vertices.size() / 4);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
+    _objects->ReserveQuads(frame.vertices.size() / 4);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(Vertex)),
+                 frame.vertices.data(), GL_STREAM_DRAW);
     std::optional<DrawState::Shader> inUse;
-    for (const DrawList::Call& call : list.calls) {
+    for (const GpuFrame::Call& call : frame.calls) {
         const DrawState& state = call.state;
         const Program& program = _objects->programs[static_cast<std::size_t>(state.shader)];
         if (call.clearsMasks) {
@@ -240,12 +244,12 @@ void Gpu::Draw(const DrawList& list, glm::ivec2 surface, glm::ivec4 view, Vec4 b
             inUse = state.shader;
             program.Use(viewSize);
         }
-        if (state.shader == DrawState::Shader::Effect) {
+        if (state.shader == DrawState::Shader::effect) {
             program.Set(call.effect);
         }
         Switch(GL_BLEND, state.blend);
         SetStencil(state);
-        glBindTexture(GL_TEXTURE_2D, state.texture);
+        glBindTexture(GL_TEXTURE_2D, call.texture);
         glBindSampler(0, _objects->samplers[Objects::SamplerIndex(state.repeat, state.mipmaps)]);
         glDrawElements(GL_TRIANGLES, call.quads * static_cast<int>(kQuadIndices.size()), GL_UNSIGNED_INT,
                        BufferOffset(call.firstQuad * sizeof(kQuadIndices)));
@@ -254,10 +258,17 @@ void Gpu::Draw(const DrawList& list, glm::ivec2 surface, glm::ivec4 view, Vec4 b
 
 void Gpu::Finish() { glFinish(); }
 
-std::vector<std::uint8_t> Gpu::ReadPixels(glm::ivec4 view) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(view.z) * view.w * kBytesPerPixel);
-    glReadPixels(view.x, view.y, view.z, view.w, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
+Image Gpu::ReadPixels(glm::ivec4 view) {
+    Image image = Image::Filled(view.z, view.w, kBlack);
+    glReadPixels(view.x, view.y, view.z, view.w, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // OpenGL gives the bottom row first.
+    const auto row = [&](std::ptrdiff_t y) {
+        return image.pixels.begin() + y * image.width * kBytesPerPixel;
+    };
+    for (int y = 0; y < image.height / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(image.height - 1 - y));
+    }
+    return image;
 }
 
 }  // namespace kibu

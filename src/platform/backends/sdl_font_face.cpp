@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "platform/backends/sdl_surface.h"
-#include "platform/text/utf8.h"
+#include "platform/text/unicode.h"
 
 namespace kibu {
 namespace {
@@ -82,7 +82,7 @@ bool FontFace::Has(char32_t character) const {
 float FontFace::Width(const Shaping& run) const {
     SetDirection(_handles->measuring.get(), run);
     int width = 0;
-    TTF_SizeUTF8(_handles->measuring.get(), EncodeUtf8(run.text).c_str(), &width, nullptr);
+    TTF_SizeUTF8(_handles->measuring.get(), Unicode::Encode(run.text).c_str(), &width, nullptr);
     return static_cast<float>(width) / kMeasuringSize;
 }
 
@@ -97,7 +97,8 @@ Ink FontFace::Rasterise(const Shaping& run, float pixelSize, int outline) const 
     TTF_SetFontOutline(font, outline);
 
     // A shaded surface's palette indices are the coverage.
-    const Surface surface(TTF_RenderUTF8_Shaded(font, EncodeUtf8(run.text).c_str(), {}, {0, 0, 0, SDL_ALPHA_OPAQUE}));
+    const Surface surface(
+        TTF_RenderUTF8_Shaded(font, Unicode::Encode(run.text).c_str(), {}, {0, 0, 0, SDL_ALPHA_OPAQUE}));
     if (!surface) {
         return {};
     }

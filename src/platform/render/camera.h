@@ -20,8 +20,10 @@ public:
     /// The enabled camera that draws the world layer, or none.
     static Ref<Camera> Main();
 
+    Camera();
     void Describe(Fields& f) override;
 
+    bool Draws(Layer layer) const;
     float Aspect() const;
     /// Screen points are pixels from the lower left corner. The result has the camera's z.
     Vec3 ScreenToWorld(Vec2 point) const;
@@ -29,6 +31,8 @@ public:
     /// The viewport runs from (0, 0) at the lower left to (1, 1).
     Vec3 ViewportToWorld(Vec2 point) const;
     Vec2 WorldToViewport(Vec2 point) const;
+    Affine ViewportToWorldMap() const;
+    Affine WorldToViewportMap() const { return ViewportToWorldMap().Inverse(); }
 };
 
 }  // namespace kibu

@@ -1,14 +1,83 @@
-// Collects what one camera draws in a frame.
+// Collects what the cameras draw in a frame, orders it, and joins it into as few draw calls as it can.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/render/gpu.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_shape.h"
 
 namespace kibu {
 
+/// "View" coordinates are real pixels from the lower left corner of the picture being drawn.
 class DrawList {
 public:
+    struct Corner {
+        Vec2 position;  // in the view
+        Vec2 uv;
+    };
+
+    // For renderers
+
     /// One whole sprite, with the mask mode and material of `source`; `tint` is its final colour.
     void AddSprite(const Renderer& source, const Sprite& sprite, const Affine& toWorld, float z, Color tint);
+    void AddShape(const Renderer& source, const SpriteShape& shape, const Affine& toWorld, float z,
+                  Color tint);
+    /// The corners go round the edge. The page must outlive the frame; the material is not used.
+    void AddQuad(const Renderer& source, const Page& page, const std::array<Corner, 4>& corners, float z,
+                 Color tint);
+
+    const Affine& WorldToView() const { return _worldToView; }
+    bool IsInView(const Rect& viewBounds) const;
+    /// Goes up by one with each frame that is drawn.
+    std::uint64_t FrameNumber() const { return _frameNumber; }
+
+    // For the display
+
+    void BeginFrame(Vec2 viewSize);
+    void BeginCamera(const Affine& worldToViewport, std::optional<Color> clearColor);
+    void AddMask(const Sprite& sprite, const Affine& toWorld);
+    void EndCamera();
+    GpuFrame& Frame() { return _frame; }
+
+private:
+    struct Item {
+        float z = 0;
+        DrawState state;
+        int effect = -1;  // index into `_effects`
+        bool hidesAllBehind = false;
+        int firstQuad = 0;
+        int quads = 0;
+    };
+
+    /// A shape on its way into the list.
+    struct Placed {
+        const SpriteShape& shape;
+        Affine toView;
+        std::uint32_t color;
+        const std::vector<ShapeCutter::Piece>& pieces;
+    };
+
+    int QuadCount() const { return static_cast<int>(_vertices.size() / 4); }
+    void AddPieces(std::vector<Item>& to, Item item, const Placed& placed, const Rect* clip = nullptr);
+    void AddWithEffect(Item item, const Placed& placed, const Effect& effect, bool isLarge);
+    void StartOver(Color background);
+    void Append(const Item& item);
+
+    Vec2 _viewSize;
+    Affine _worldToView;
+    std::uint64_t _frameNumber = 0;
+    ShapeCutter _cutter;
+
+    // Of the present camera
+    std::vector<Vertex> _vertices;
+    std::vector<Item> _items;
+    std::vector<Item> _masks;
+    std::vector<Effect> _effects;
+
+    GpuFrame _frame;
 };
 
 }  // namespace kibu

@@ -6,14 +6,16 @@
 #include <span>
 #include <vector>
 
-#include "platform/base/math.h"
+#include "platform/render/image.h"
 
 namespace kibu {
+
+class Page;
 
 struct Vertex {
     Vec2 position;  // pixels from the bottom left of the view
     Vec2 uv;
-    Vec2 local;      // for effects: texture pixels from the middle of the drawn rectangle
+    Vec2 local;           // for effects: texture pixels from the middle of the drawn rectangle
     std::uint32_t color;  // premultiplied, red in the lowest byte
 };
 
@@ -25,19 +27,19 @@ struct Effect {
     Vec4 outlineColor{};  // premultiplied
     float saturation = 1;
     float hiddenArc = 0;  // share of a full turn
+
+    bool operator==(const Effect&) const = default;
 };
 
 using GpuTextureId = std::uint32_t;
 
 /// Everything that two shapes must share to be drawn in one call.
 struct DrawState {
-    enum class Shader : std::uint8_t { Plain, Effect, Mask };
-    /// Where the shape is seen, in terms of what the Mask shader has marked.
-    enum class Stencil : std::uint8_t { Anywhere, Inside, Outside };
+    enum class Shader : std::uint8_t { plain, effect, mask };
 
-    GpuTextureId texture = 0;
-    Shader shader = Shader::Plain;
-    Stencil stencil = Stencil::Anywhere;
+    const Page* page = nullptr;
+    Shader shader = Shader::plain;
+    bool isMasked = false;  // seen only where the mask shader has drawn
     bool blend = true;
     bool repeat = false;
     bool mipmaps = true;
@@ -46,17 +48,19 @@ struct DrawState {
 };
 
 /// The draw calls of a frame. Every four vertices are a quad, in order round its edge.
-struct DrawList {
+struct GpuFrame {
     struct Call {
         DrawState state;
         int firstQuad = 0;
         int quads = 0;
         Effect effect;
         bool clearsMasks = false;  // before it draws
+        GpuTextureId texture = 0;  // of the state's page
     };
 
     std::vector<Vertex> vertices;
     std::vector<Call> calls;
+    Color background;
 };
 
 /// Needs a current OpenGL ES 3 context for all of its life.
@@ -71,11 +75,10 @@ public:
     void DeleteTexture(GpuTextureId texture);
 
     /// Draws into the view, given as x, y, width, height; the rest of the surface is black.
-    void Draw(const DrawList& list, glm::ivec2 surface, glm::ivec4 view, Vec4 background);
+    void Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view);
     /// Waits until the card has done all that was asked of it.
     void Finish();
-    /// RGBA rows, bottom row first.
-    std::vector<std::uint8_t> ReadPixels(glm::ivec4 view);
+    Image ReadPixels(glm::ivec4 view);
 
 private:
     struct Objects;

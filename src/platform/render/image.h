@@ -12,6 +12,8 @@
 namespace kibu {
 
 struct Image {
+    static constexpr std::size_t kChannels = 4;
+
     int width = 0;
     int height = 0;
     /// Red, green, blue and alpha, not premultiplied; the top row first.

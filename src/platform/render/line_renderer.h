@@ -7,6 +7,8 @@
 
 namespace kibu {
 
+class Page;
+
 class LineRenderer final : public Renderer {
 public:
     /// In the object's own units.
@@ -18,6 +20,10 @@ public:
     void Describe(Fields& f) override;
     Rect LocalBounds() const override;
     void Submit(DrawList& list) const override;
+
+private:
+    mutable std::shared_ptr<const Page> _crossSection;
+    mutable std::vector<Color> _drawnBands;  // what `_crossSection` shows
 };
 
 }  // namespace kibu

@@ -32,14 +32,26 @@ public:
     /// Null for a null texture.
     static SpritePtr Create(TexturePtr texture, const SpriteCut& cut = {});
 
+    Sprite(TexturePtr texture, const SpriteCut& cut, std::string name);
+
     /// The last step of its asset name: "icon_apple".
-    const std::string& Name() const;
-    const TexturePtr& GetTexture() const;
-    float PixelsPerUnit() const;
+    const std::string& Name() const { return _name; }
+    const TexturePtr& GetTexture() const { return _texture; }
+    float PixelsPerUnit() const { return _cut.pixelsPerUnit; }
+    Vec4 Border() const { return _cut.border; }
+    /// In pixels from the texture's lower left corner.
+    Rect TextureRect() const;
     /// In units.
-    Vec2 Size() const;
+    Vec2 Size() const { return TextureRect().Size() / _cut.pixelsPerUnit; }
     /// In units, with the pivot at the origin.
-    Rect Bounds() const;
+    Rect Bounds() const { return BoundsAt(Size()); }
+    /// The same when it is drawn at another size.
+    Rect BoundsAt(Vec2 size) const;
+
+private:
+    TexturePtr _texture;
+    SpriteCut _cut;
+    std::string _name;
 };
 
 /// In a template: the picture's name.

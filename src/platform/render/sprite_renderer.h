@@ -4,10 +4,9 @@
 #include <optional>
 
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_shape.h"
 
 namespace kibu {
-
-enum class DrawMode { simple, sliced, tiled };
 
 class SpriteRenderer final : public Renderer {
 public:
@@ -28,6 +27,8 @@ public:
     void Submit(DrawList& list) const override;
 
 private:
+    Affine Flip() const;
+
     std::optional<Vec2> _size;
 };
 

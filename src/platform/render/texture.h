@@ -9,22 +9,45 @@
 
 namespace kibu {
 
+class Page;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
 class Texture {
 public:
+    /// Where the pixels are. Rectangles are in the texture's pixels, from its lower left corner.
+    struct Source {
+        std::shared_ptr<const Page> page;
+        Vec2 size;
+        Rect drawn;  // all beyond it is clear, and not on the page
+        Rect uv;     // the place of `drawn` on the page
+        bool isOpaque = false;
+        std::vector<Rect> patches;  // when there are any, all beyond them is clear too
+    };
+
+    explicit Texture(Source source) : _source(std::move(source)) {}
+
     static TexturePtr FromImage(Image image);
     /// Null for bytes that are neither PNG nor JPG.
     static TexturePtr FromBytes(std::string_view bytes);
-    /// The baked picture of that name, which must be `data-alone` or `data-export`; null when there is none.
+    /// The baked picture of that name; null when there is none.
     static TexturePtr Find(std::string_view name);
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return static_cast<int>(std::lround(_source.size.x)); }
+    int Height() const { return static_cast<int>(std::lround(_source.size.y)); }
     Image ToImage() const;
     /// New pixels, as for the next frame of a video.
     void Replace(Image image);
+
+    const Source& GetSource() const { return _source; }
+    bool IsUntrimmed() const;
+    bool FillsPage() const;
+    Vec2 UvAt(Vec2 point) const {
+        return _source.uv.Min() + (point - _source.drawn.Min()) / _source.drawn.Size() * _source.uv.Size();
+    }
+
+private:
+    Source _source;
 };
 
 /// In a template: the picture's name.

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/text/utf8.h"
+#include "platform/text/unicode.h"
 
 namespace kibu {
 namespace {
 
 void Append(StyledText& to, std::string_view text, const TextStyle& style) {
-    for (const char32_t code : DecodeUtf8(text)) {
+    for (const char32_t code : Unicode::Decode(text)) {
         if (code == U'\t') {
             to.push_back({U' ', style});
         } else if (code >= U' ' || code == U'\n') {
@@ -44,8 +44,8 @@ std::optional<Color> HexColor(std::string_view text) {
 bool Apply(std::string_view tag, TextStyle& style) {
     constexpr std::string_view kSize = "size=";
     constexpr std::string_view kColor = "color=";
-    if (tag == "b" || tag == "i" || tag == "u") {
-        (tag == "b" ? style.bold : tag == "i" ? style.italic : style.underline) = true;
+    if (tag == "b" || tag == "i") {
+        (tag == "b" ? style.bold : style.italic) = true;
         return true;
     }
     if (tag.starts_with(kColor)) {
@@ -54,7 +54,8 @@ bool Apply(std::string_view tag, TextStyle& style) {
     }
     if (tag.starts_with(kSize)) {
         const bool percent = tag.ends_with('%');
-        const auto value = WholeNumber(tag.substr(kSize.size(), tag.size() - kSize.size() - (percent ? 1 : 0)), 10);
+        const auto value =
+            WholeNumber(tag.substr(kSize.size(), tag.size() - kSize.size() - (percent ? 1 : 0)), 10);
         style.size = static_cast<float>(value.value_or(0)) * (percent ? style.size / 100 : 1);
         return style.size > 0;
     }

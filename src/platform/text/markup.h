@@ -13,7 +13,6 @@ struct TextStyle {
     float size = 1;  // font pixels
     bool bold = false;
     bool italic = false;
-    bool underline = false;
     std::optional<Color> color;  // when not the text's own
 
     bool operator==(const TextStyle&) const = default;
@@ -28,7 +27,7 @@ using StyledText = std::vector<StyledCharacter>;
 
 StyledText PlainText(std::string_view text, const TextStyle& style);
 
-/// Knows <b>, <i>, <u>, <br>, <size=40>, <size=120%> and <color=#RRGGBB[AA]>; anything else is shown as it is.
+/// Knows <b>, <i>, <br>, <size=40>, <size=120%> and <color=#RRGGBB[AA]>; anything else is shown as it is.
 StyledText RichText(std::string_view text, const TextStyle& style);
 
 }  // namespace kibu

@@ -17,8 +17,8 @@ constexpr float kBaseline = 0.98f;
 constexpr bool Within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
 
 bool IsCombining(char32_t c) {
-    return Within(c, 0x0300, 0x036F) || Within(c, 0x064B, 0x065F) || c == 0x0E31 || Within(c, 0x0E33, 0x0E3A) ||
-           Within(c, 0x0E47, 0x0E4E) || Within(c, 0x200C, 0x200D);
+    return Within(c, 0x0300, 0x036F) || Within(c, 0x064B, 0x065F) || c == 0x0E31 ||
+           Within(c, 0x0E33, 0x0E3A) || Within(c, 0x0E47, 0x0E4E) || Within(c, 0x200C, 0x200D);
 }
 
 /// Chinese and Japanese, which may break between any two characters.
@@ -34,29 +34,31 @@ bool MayBreakBetween(char32_t before, char32_t after) {
            kNeverLast.find(before) == kNeverLast.npos;
 }
 
-enum class Direction { Neutral, Number, LeftToRight, RightToLeft };
+enum class Flow { Neutral, Number, LeftToRight, RightToLeft };
 
-Direction DirectionOf(char32_t c) {
+Flow FlowOf(char32_t c) {
     if (Within(c, U'0', U'9') || Within(c, 0x0660, 0x0669) || Within(c, 0x06F0, 0x06F9)) {
-        return Direction::Number;
+        return Flow::Number;
     }
     if (Within(c, 0x0590, 0x08FF) || Within(c, 0xFB1D, 0xFDFF) || Within(c, 0xFE70, 0xFEFC) || c == 0x200F) {
-        return Direction::RightToLeft;
+        return Flow::RightToLeft;
     }
-    const bool letter = Within(c, U'A', U'Z') || Within(c, U'a', U'z') || (c >= 0xC0 && !Within(c, 0x2000, 0x2BFF));
-    return letter ? Direction::LeftToRight : Direction::Neutral;
+    const bool letter =
+        Within(c, U'A', U'Z') || Within(c, U'a', U'z') || (c >= 0xC0 && !Within(c, 0x2000, 0x2BFF));
+    return letter ? Flow::LeftToRight : Flow::Neutral;
 }
 
 bool ReadsRightToLeft(Characters paragraph) {
     const auto first = std::ranges::find_if(
-        paragraph, [](const StyledCharacter& c) { return DirectionOf(c.code) >= Direction::LeftToRight; });
-    return first != paragraph.end() && DirectionOf(first->code) == Direction::RightToLeft;
+        paragraph, [](const StyledCharacter& c) { return FlowOf(c.code) >= Flow::LeftToRight; });
+    return first != paragraph.end() && FlowOf(first->code) == Flow::RightToLeft;
 }
 
-/// The embedding levels of Unicode's bidirectional algorithm, without explicit embeddings; odd is right to left.
+/// The embedding levels of Unicode's bidirectional algorithm, without explicit embeddings; odd is right to
+/// left.
 std::vector<int> Levels(Characters line, bool rightToLeft) {
     const auto isNumber = [&](std::size_t i) {
-        return i < line.size() && DirectionOf(line[i].code) == Direction::Number;
+        return i < line.size() && FlowOf(line[i].code) == Flow::Number;
     };
     constexpr std::u32string_view kWithinNumbers = U".,:/";
     const int base = rightToLeft ? 1 : 0;
@@ -66,16 +68,16 @@ std::vector<int> Levels(Characters line, bool rightToLeft) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const bool separator = kWithinNumbers.find(line[i].code) != kWithinNumbers.npos && i > 0 &&
                                isNumber(i - 1) && isNumber(i + 1);
-        const Direction direction = separator ? Direction::Number : DirectionOf(line[i].code);
-        if (direction == Direction::Neutral) {
+        const Flow direction = separator ? Flow::Number : FlowOf(line[i].code);
+        if (direction == Flow::Neutral) {
             continue;
         }
-        const bool rtl = direction == Direction::Number ? afterRtlLetter : direction == Direction::RightToLeft;
+        const bool rtl = direction == Flow::Number ? afterRtlLetter : direction == Flow::RightToLeft;
         const int level = rtl ? 1 : 2 * base;
         for (; firstNeutral < i; ++firstNeutral) {
             levels[firstNeutral] = rtl == afterRtlLetter ? level : base;
         }
-        levels[i] = direction == Direction::Number && rtl ? 2 : level;
+        levels[i] = direction == Flow::Number && rtl ? 2 : level;
         afterRtlLetter = rtl;
         firstNeutral = i + 1;
     }
@@ -125,7 +127,9 @@ std::vector<TextRun> Shape(Characters line, bool rightToLeft, FontLibrary& fonts
     return placed;
 }
 
-float WidthOf(const std::vector<TextRun>& line) { return line.empty() ? 0 : line.back().pen.x + line.back().width; }
+float WidthOf(const std::vector<TextRun>& line) {
+    return line.empty() ? 0 : line.back().pen.x + line.back().width;
+}
 
 Characters WithoutTrailingSpaces(Characters line) {
     while (!line.empty() && line.back().code == U' ') {
@@ -189,19 +193,18 @@ TextLayout LayOut(const StyledText& text, const LayoutRules& rules, FontLibrary&
     for (const Line& line : lines) {
         layout.size.x = std::max({layout.size.x, rules.wrapWidth, WidthOf(line.runs)});
     }
-    float top = 0;
     for (Line& line : lines) {
         float size = line.runs.empty() ? rules.fontSize : 0;
         for (const TextRun& run : line.runs) {
             size = std::max(size, run.style.size);
         }
-        const Vec2 offset((layout.size.x - WidthOf(line.runs)) * line.alignment, -top - size * kBaseline);
+        const Vec2 offset((layout.size.x - WidthOf(line.runs)) * line.alignment,
+                          -layout.size.y - size * kBaseline);
         for (TextRun& run : line.runs) {
             run.pen += offset;
             layout.runs.push_back(std::move(run));
         }
-        layout.size.y = top + size * kLineHeight;
-        top += size * kLineHeight * rules.lineSpacing;
+        layout.size.y += size * kLineHeight;
     }
     return layout;
 }

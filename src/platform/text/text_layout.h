@@ -24,10 +24,11 @@ struct TextLayout {
 };
 
 struct LayoutRules {
-    float fontSize = 1;     // gives an empty line its height
-    float wrapWidth = 0;    // 0: lines end only at line breaks
-    float alignment = 0;    // 0 left, 0.5 centre, 1 right
-    float lineSpacing = 1;  // times the usual distance
+    float fontSize = 1;   // gives an empty line its height
+    float wrapWidth = 0;  // 0: lines end only at line breaks
+    float alignment = 0;  // 0 left, 0.5 centre, 1 right
+
+    bool operator==(const LayoutRules&) const = default;
 };
 
 TextLayout LayOut(const StyledText& text, const LayoutRules& rules, FontLibrary& fonts);

@@ -7,6 +7,8 @@
 
 namespace kibu {
 
+struct TextLayout;
+
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -49,6 +51,15 @@ public:
 
     Rect LocalBounds() const override;
     void Submit(DrawList& list) const override;
+
+private:
+    struct Typeset;
+
+    const TextLayout& Layout() const;
+    /// The letters, or with an `outline` above 0 the stroke round them.
+    void SubmitRuns(DrawList& list, float outline) const;
+
+    mutable std::shared_ptr<const Typeset> _typeset;  // made again when a member above has changed
 };
 
 }  // namespace kibu

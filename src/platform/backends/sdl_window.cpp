@@ -1,0 +1,97 @@
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/render/window.h"
+
+namespace kibu {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+class VideoUse {
+public:
+    explicit VideoUse(bool isOffscreen) {
+        if (isOffscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            // Nobody reads the events of a run without a window, so Ctrl-C must not become one.
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail("There is no display to open a window on");
+        }
+    }
+    VideoUse(const VideoUse&) = delete;
+    VideoUse& operator=(const VideoUse&) = delete;
+    ~VideoUse() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// Without a display SDL quietly picks a driver that shows nothing.
+bool FellBackToUnseenDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
+}
+
+void AskForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr bits :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+}  // namespace
+
+struct Window::Handles {
+    explicit Handles(bool isOffscreen) : video(isOffscreen) {}
+
+    VideoUse video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+Window::Window(const DisplayOptions& options, glm::ivec2 size)
+    : _handles(std::make_unique<Handles>(options.isOffscreen)) {
+    if (FellBackToUnseenDriver()) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+    AskForContext();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    if (!_handles->window) {
+        Fail("Cannot open a window");
+    }
+    _handles->context.reset(SDL_GL_CreateContext(_handles->window.get()));
+    if (!_handles->context) {
+        Fail("The display has no OpenGL ES 3");
+    }
+    SDL_GL_SetSwapInterval(options.isOffscreen ? 0 : 1);
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_handles->window.get(), &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::SizeInPixels() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_handles->window.get(), &size.x, &size.y);
+    return size;
+}
+
+bool Window::IsMinimised() const {
+    return (SDL_GetWindowFlags(_handles->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_handles->window.get()); }
+
+}  // namespace kibu

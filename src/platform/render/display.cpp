@@ -1,0 +1,149 @@
+#include "platform/render/display.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/page_cache.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/window.h"
+#include "platform/scene/scene.h"
+
+namespace kibu {
+namespace {
+
+/// The largest rectangle of the screen's shape in the middle of `surface`: x, y, width, height.
+glm::ivec4 Letterbox(glm::ivec2 surface) {
+    const Vec2 room = Vec2(surface) / Screen::Size();
+    const glm::ivec2 size(Screen::Size() * std::min(room.x, room.y) + 0.5f);
+    return {(surface - size) / 2, std::max(1, size.x), std::max(1, size.y)};
+}
+
+/// What takes part in a frame, in the order of the hierarchy.
+struct Cast {
+    template <class T>
+    using OnLayers = std::vector<std::pair<const T*, Layer>>;
+
+    void Gather(const std::vector<std::unique_ptr<SceneObject>>& objects) {
+        for (const auto& object : objects) {
+            if (object->IsActiveSelf()) {
+                for (const auto& component : object->Components()) {
+                    if (component->IsEnabled()) {
+                        Add(*component);
+                    }
+                }
+                Gather(object->Children());
+            }
+        }
+    }
+
+    void Add(const Component& component) {
+        if (const auto* renderer = dynamic_cast<const Renderer*>(&component)) {
+            renderers.emplace_back(renderer, component.Object().GetLayer());
+        } else if (typeid(component) == typeid(SpriteMask)) {
+            masks.emplace_back(static_cast<const SpriteMask*>(&component), component.Object().GetLayer());
+        } else if (typeid(component) == typeid(Camera)) {
+            cameras.push_back(static_cast<const Camera*>(&component));
+        }
+    }
+
+    std::vector<const Camera*> cameras;
+    OnLayers<Renderer> renderers;
+    OnLayers<SpriteMask> masks;
+};
+
+void DrawScene(DrawList& list) {
+    Cast cast;
+    cast.Gather(Scene::Current().Roots());
+    std::ranges::stable_sort(cast.cameras, {}, &Camera::order);
+    for (const Camera* camera : cast.cameras) {
+        list.BeginCamera(camera->WorldToViewportMap(), camera->clearColor);
+        for (const auto& [mask, layer] : cast.masks) {
+            if (mask->sprite && camera->Draws(layer)) {
+                list.AddMask(*mask->sprite, mask->Object().ToWorld());
+            }
+        }
+        for (const auto& [renderer, layer] : cast.renderers) {
+            if (camera->Draws(layer)) {
+                Guarded([&list, each = renderer] { each->Submit(list); });
+            }
+        }
+        list.EndCamera();
+    }
+}
+
+struct Output {
+    explicit Output(const DisplayOptions& options) : options(options), window(options, Screen::Size()) {}
+
+    FrameStats Draw() {
+        const glm::ivec2 surface = window.SizeInPixels();
+        const glm::ivec4 view = Letterbox(surface);
+        list.BeginFrame({view.z, view.w});
+        DrawScene(list);
+        pages.Prepare(list.Frame().calls);
+        gpu.Draw(list.Frame(), surface, view);
+        return {static_cast<int>(list.Frame().calls.size())};
+    }
+
+    DisplayOptions options;
+    Window window;
+    Gpu gpu;
+    PageCache pages{gpu};
+    DrawList list;
+};
+
+std::unique_ptr<Output>& OpenOutput() { return Service<std::unique_ptr<Output>>(); }
+
+Output& EnsureOutput() {
+    std::unique_ptr<Output>& output = OpenOutput();
+    // An offscreen surface cannot be resized.
+    if (!output || (output->options.isOffscreen && Vec2(output->window.Size()) != Screen::Size())) {
+        Display::Open({});
+    }
+    return *output;
+}
+
+}  // namespace
+
+void Display::Open(const DisplayOptions& options) {
+    OpenOutput().reset();
+    OpenOutput() = std::make_unique<Output>(options);
+}
+
+FrameStats Display::Draw() {
+    Output& output = EnsureOutput();
+    return output.window.IsMinimised() ? FrameStats{} : output.Draw();
+}
+
+void Display::Present() {
+    if (OpenOutput() && !OpenOutput()->window.IsMinimised()) {
+        OpenOutput()->window.Present();
+    }
+}
+
+void Display::Finish() {
+    if (OpenOutput()) {
+        OpenOutput()->gpu.Finish();
+    }
+}
+
+Image Display::Capture() {
+    Output& output = EnsureOutput();
+    output.Draw();
+    return output.gpu.ReadPixels(Letterbox(output.window.SizeInPixels()));
+}
+
+Vec2 Display::WindowToScreen(Vec2 point) {
+    const Vec2 window = WindowSize();
+    const Vec4 view(Letterbox(window));
+    return Vec2(point.x - view.x, window.y - point.y - view.y) * (Screen::Size() / Vec2(view.z, view.w));
+}
+
+Vec2 Display::WindowSize() {
+    const bool hasWindow = OpenOutput() && !OpenOutput()->options.isOffscreen;
+    return hasWindow ? Vec2(OpenOutput()->window.Size()) : Screen::Size();
+}
+
+}  // namespace kibu

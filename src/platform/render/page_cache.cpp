@@ -1,0 +1,73 @@
+#include "platform/render/page_cache.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/render/page.h"
+
+namespace kibu {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 60 << 20;
+
+}  // namespace
+
+PageCache::~PageCache() {
+    while (!_entries.empty()) {
+        Drop(_entries.begin());
+    }
+}
+
+void PageCache::Prepare(std::span<GpuFrame::Call> calls) {
+    ++_frame;
+    // First, since a new page may have the address of one that is gone.
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+        entry = entry->second.page.expired() ? Drop(entry) : std::next(entry);
+    }
+    for (const GpuFrame::Call& call : calls) {
+        const Page& page = *call.state.page;
+        const auto [entry, isNew] = _entries.try_emplace(&page);
+        if (isNew) {
+            entry->second = {page.weak_from_this(), page.Bytes()};
+            _bytes += page.Bytes();
+        }
+        entry->second.lastFrame = _frame;
+    }
+    MakeRoom();
+    for (GpuFrame::Call& call : calls) {
+        GpuTextureId& texture = _entries.at(call.state.page).texture;
+        if (texture == 0) {
+            texture = Upload(*call.state.page);
+        }
+        call.texture = texture;
+    }
+}
+
+PageCache::Entries::iterator PageCache::Drop(Entries::iterator entry) {
+    _gpu.DeleteTexture(entry->second.texture);
+    _bytes -= entry->second.bytes;
+    return _entries.erase(entry);
+}
+
+void PageCache::MakeRoom() {
+    while (_bytes > kBudgetBytes) {
+        const auto oldest =
+            std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == _frame) {
+            return;
+        }
+        Drop(oldest);
+    }
+}
+
+GpuTextureId PageCache::Upload(const Page& page) {
+    const GpuTextureId texture = _gpu.CreateTexture(page.Size(), page.Levels());
+    Guarded([&] {
+        page.Read([&](const Page::Strip& strip) {
+            _gpu.Upload(texture, strip.level, strip.width, strip.firstRow, strip.pixels);
+        });
+    });
+    return texture;
+}
+
+}  // namespace kibu

@@ -1,0 +1,41 @@
+// Keeps the pages that are being drawn on the graphics card, and drops others to stay within a budget.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "platform/render/gpu.h"
+
+namespace kibu {
+
+class PageCache {
+public:
+    explicit PageCache(Gpu& gpu) : _gpu(gpu) {}
+    ~PageCache();
+    PageCache(const PageCache&) = delete;
+    PageCache& operator=(const PageCache&) = delete;
+
+    /// Gives each call the texture of its page. What one frame needs is loaded even beyond the budget.
+    void Prepare(std::span<GpuFrame::Call> calls);
+
+private:
+    struct Entry {
+        std::weak_ptr<const Page> page;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+        GpuTextureId texture = 0;
+    };
+    using Entries = std::unordered_map<const Page*, Entry>;
+
+    Entries::iterator Drop(Entries::iterator entry);
+    void MakeRoom();
+    GpuTextureId Upload(const Page& page);
+
+    Gpu& _gpu;
+    Entries _entries;
+    std::size_t _bytes = 0;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace kibu

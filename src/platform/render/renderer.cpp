@@ -1,0 +1,7 @@
+#include "platform/render/renderer.h"
+
+namespace kibu {
+
+void Renderer::Describe(Fields& f) { f("color", color)("maskMode", maskMode)("material", material); }
+
+}  // namespace kibu

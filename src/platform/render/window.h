@@ -1,0 +1,27 @@
+// The system's window and its OpenGL ES context. The SDL backend implements it.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/display.h"
+
+namespace kibu {
+
+class Window {
+public:
+    /// Makes its context the current one. Throws when there is no display.
+    Window(const DisplayOptions& options, glm::ivec2 size);
+    ~Window();
+
+    /// In the units that touches are reported in.
+    glm::ivec2 Size() const;
+    glm::ivec2 SizeInPixels() const;
+    bool IsMinimised() const;
+    void Present();
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> _handles;
+};
+
+}  // namespace kibu
