@@ -131,6 +131,12 @@ void ApplyClip(Pose& pose, const SkeletonData& data, const SkeletonData::Clip& c
     }
 }
 
+/// The end of a somersault is not wound back, but a folded elbow must unfold the way it came.
+float TurnBetween(float from, float to) {
+    constexpr float kWidestSwing = 270;
+    return std::abs(to - from) > kWidestSwing ? std::remainder(to - from, 360.0f) : to - from;
+}
+
 /// From a drawing's pixels, with y down, to units with y up.
 Vec2 ToUnits(Vec2 pixels) { return Vec2(pixels.x, -pixels.y) / kPixelsPerUnit; }
 
@@ -156,8 +162,7 @@ void SkeletonPose::BlendFrom(const SkeletonPose& from, float progress) {
     const float share = Ease(EaseType::easeInOutSine, progress);
     for (size_t i = 0; i < bones.size(); ++i) {
         bones[i].shift = LerpUnclamped(from.bones[i].shift, bones[i].shift, share);
-        // The short way round, so that the end of a somersault is not wound back.
-        bones[i].turn += std::remainder(from.bones[i].turn - bones[i].turn, 360.0f) * (1 - share);
+        bones[i].turn += TurnBetween(bones[i].turn, from.bones[i].turn) * (1 - share);
         bones[i].scale = LerpUnclamped(from.bones[i].scale, bones[i].scale, share);
         // A hand that was before the face stays in front until it has moved away.
         bones[i].layer = std::max(from.bones[i].layer, bones[i].layer);
