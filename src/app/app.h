@@ -1,0 +1,48 @@
+// The whole program short of its window: the engine, the kit, the game and the stand-ins, wired together.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/settings.h"
+#include "platform/scene/engine.h"
+
+namespace kibu {
+
+struct AppOptions {
+    /// The screen, in pixels.
+    int width = 1280;
+    int height = 720;
+    Settings settings;
+    /// Made when it is missing.
+    std::string dataFolder;
+    std::uint32_t seed = 1;
+    std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+    /// The stand-in server keeps what it is sent, tokens and all: for tests only.
+    bool recordsRequests = false;
+};
+
+/// The first frame loads the start scene. Whoever makes the app runs its frames.
+class App {
+public:
+    static constexpr const char* kStartScene = "Kibu/start";
+    static constexpr const char* kGameScene = "app/game";
+
+    /// Throws `std::runtime_error` with one clear line.
+    explicit App(const AppOptions& options);
+
+    /// Null when the settings name real servers.
+    StandinServer* Server() const { return _server.get(); }
+
+    /// The user closes the window. The app has quit after the next frame.
+    void Close();
+
+private:
+    void Wire(const AppOptions& options);
+
+    std::unique_ptr<StandinServer> _server;  // before the engine, so that it outlives the last request
+    Engine _engine;
+};
+
+}  // namespace kibu

@@ -1,0 +1,26 @@
+// What the operator of the app may set, in a JSON file:
+//
+//     {"servers": {"handshakes": "https://…", "ravix": "https://…"},
+//      "tokens": {"account": "…", "other": "…"},
+//      "requestTimeout": 10}
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "standins/server/standin_server.h"
+
+namespace kibu {
+
+struct Settings {
+    /// Without any address the app runs the stand-in server. One that is left out of several stays empty.
+    std::optional<ServerAddresses> servers;
+    ServerTokens tokens;
+    /// In seconds.
+    float requestTimeout = 10;
+
+    /// Throws `std::runtime_error` with one line, which never quotes a value.
+    static Settings Load(const std::string& path);
+};
+
+}  // namespace kibu

@@ -1,0 +1,246 @@
+#include "platform/backends/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "platform/audio/audio_source.h"
+#include "platform/backends/vorbis_file.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+
+namespace kibu {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferFrames = 1024;      // 23 ms
+constexpr float kLongestCachedClip = 6;  // seconds; decoding a longer one in one go would drop a frame
+constexpr int kForever = -1;
+
+using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+/// Samples on their way to the device, converted to its format.
+class Feed {
+public:
+    Feed(int sampleRate, int channels)
+        : _stream(SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(channels), sampleRate, AUDIO_S16SYS,
+                                     kSpeakers, kSampleRate),
+                  SDL_FreeAudioStream) {}
+    virtual ~Feed() = default;
+
+    void Put(std::span<const std::byte> bytes) {
+        const std::scoped_lock lock(_mutex);
+        SDL_AudioStreamPut(_stream.get(), bytes.data(), static_cast<int>(bytes.size()));
+    }
+
+    void Clear() {
+        const std::scoped_lock lock(_mutex);
+        SDL_AudioStreamClear(_stream.get());
+    }
+
+    /// A mixer effect, run on the audio thread: it writes over the silence that its channel plays.
+    static void Fill(int /*channel*/, void* buffer, int size, void* self) {
+        Feed& feed = *static_cast<Feed*>(self);
+        while (feed.Available() < size && feed.Refill()) {
+        }
+        const std::scoped_lock lock(feed._mutex);
+        SDL_AudioStreamGet(feed._stream.get(), buffer, size);
+    }
+
+protected:
+    /// Puts more in; false when there is no more.
+    virtual bool Refill() { return false; }
+
+    void Flush() {
+        const std::scoped_lock lock(_mutex);
+        SDL_AudioStreamFlush(_stream.get());
+    }
+
+private:
+    int Available() {
+        const std::scoped_lock lock(_mutex);
+        return SDL_AudioStreamAvailable(_stream.get());
+    }
+
+    std::mutex _mutex;
+    std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> _stream;
+};
+
+class FileFeed final : public Feed {
+public:
+    FileFeed(std::unique_ptr<VorbisFile> file, bool isLoop)
+        : Feed(file->SampleRate(), file->Channels()), _file(std::move(file)), _isLoop(isLoop) {}
+
+private:
+    bool Refill() override {
+        std::size_t size = _file->Read(_decoded);
+        if (size == 0 && _isLoop) {
+            _file->Rewind();
+            size = _file->Read(_decoded);
+        }
+        if (size == 0) {
+            Flush();
+            return false;
+        }
+        Put(std::as_bytes(std::span(_decoded).first(size)));
+        return true;
+    }
+
+    std::unique_ptr<VorbisFile> _file;
+    bool _isLoop;
+    std::array<char, kBufferFrames * kSpeakers * sizeof(std::int16_t)> _decoded{};
+};
+
+class Channel;
+
+/// The open device. The mixer's own music plays one tune at a time, so tunes are streamed into channels.
+class Mixer final : public AudioBackend, public Tracked, public std::enable_shared_from_this<Mixer> {
+public:
+    Mixer() { Engine::Current().pauseChanged.Add({this, &Mixer::SetSuspended}); }
+    ~Mixer() override;
+
+    std::unique_ptr<Voice> Play(const AudioClip& clip, bool isLoop, float volume) override;
+    std::unique_ptr<PcmVoice> OpenPcm(int sampleRate, int channels) override;
+
+    /// Gives the number of the mixer channel that is now `channel`'s.
+    int Reserve(Channel& channel);
+    void Release(int number) { _channels[number] = nullptr; }
+    bool IsSuspended() const { return _isSuspended; }
+
+private:
+    void SetSuspended(bool isSuspended);
+    Mix_Chunk* Cached(const std::string& path);
+    std::unique_ptr<Channel> Stream(std::unique_ptr<Feed> feed, float volume);
+
+    std::vector<Channel*> _channels;  // by number; null when free
+    std::map<std::string, Chunk> _cache;
+    std::array<Uint8, kBufferFrames * kSpeakers * sizeof(std::int16_t)> _zeros{};
+    Chunk _silence{Mix_QuickLoad_RAW(_zeros.data(), _zeros.size()), Mix_FreeChunk};
+    bool _isSuspended = Engine::Current().IsPaused();
+};
+
+class Channel final : public PcmVoice {
+public:
+    /// With a feed, that is heard in place of the chunk.
+    Channel(std::shared_ptr<Mixer> mixer, Mix_Chunk& chunk, bool isLoop, float volume,
+            std::unique_ptr<Feed> feed)
+        : _mixer(std::move(mixer)), _number(_mixer->Reserve(*this)), _feed(std::move(feed)) {
+        SetVolume(volume);
+        Mix_PlayChannel(_number, &chunk, isLoop ? kForever : 0);
+        ApplyPause();
+        if (_feed) {
+            Mix_RegisterEffect(_number, &Feed::Fill, nullptr, _feed.get());
+        }
+    }
+
+    ~Channel() override {
+        Mix_UnregisterAllEffects(_number);
+        Mix_HaltChannel(_number);
+        _mixer->Release(_number);
+    }
+
+    void SetVolume(float volume) override {
+        Mix_Volume(_number, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
+    }
+
+    void SetPaused(bool isPaused) override {
+        _isPaused = isPaused;
+        ApplyPause();
+    }
+
+    void Queue(std::span<const std::int16_t> samples) override { _feed->Put(std::as_bytes(samples)); }
+    void Clear() override { _feed->Clear(); }
+
+    void ApplyPause() const {
+        if (_isPaused || _mixer->IsSuspended()) {
+            Mix_Pause(_number);
+        } else {
+            Mix_Resume(_number);
+        }
+    }
+
+private:
+    std::shared_ptr<Mixer> _mixer;  // the device stays open for as long as anything plays on it
+    int _number;
+    std::unique_ptr<Feed> _feed;
+    bool _isPaused = false;
+};
+
+Mixer::~Mixer() {
+    _cache.clear();
+    _silence.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<Voice> Mixer::Play(const AudioClip& clip, bool isLoop, float volume) {
+    if (clip.Length() <= kLongestCachedClip) {
+        if (Mix_Chunk* chunk = Cached(clip.Path())) {
+            return std::make_unique<Channel>(shared_from_this(), *chunk, isLoop, volume, nullptr);
+        }
+    } else if (std::unique_ptr<VorbisFile> file = VorbisFile::Open(clip.Path())) {
+        return Stream(std::make_unique<FileFeed>(std::move(file), isLoop), volume);
+    }
+    Log::Error("cannot play " + clip.Name());
+    return AudioBackend::Play(clip, isLoop, volume);
+}
+
+std::unique_ptr<PcmVoice> Mixer::OpenPcm(int sampleRate, int channels) {
+    return Stream(std::make_unique<Feed>(sampleRate, channels), 1);
+}
+
+std::unique_ptr<Channel> Mixer::Stream(std::unique_ptr<Feed> feed, float volume) {
+    return std::make_unique<Channel>(shared_from_this(), *_silence, true, volume, std::move(feed));
+}
+
+Mix_Chunk* Mixer::Cached(const std::string& path) {
+    auto known = _cache.find(path);
+    if (known == _cache.end()) {
+        known = _cache.emplace(path, Chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).first;
+    }
+    return known->second.get();
+}
+
+int Mixer::Reserve(Channel& channel) {
+    const auto number = static_cast<int>(std::ranges::find(_channels, nullptr) - _channels.begin());
+    if (number == std::ssize(_channels)) {
+        _channels.resize(_channels.size() + MIX_CHANNELS);
+        Mix_AllocateChannels(static_cast<int>(_channels.size()));
+    }
+    _channels[number] = &channel;
+    return number;
+}
+
+void Mixer::SetSuspended(bool isSuspended) {
+    _isSuspended = isSuspended;
+    for (const Channel* channel : _channels) {
+        if (channel != nullptr) {
+            channel->ApplyPause();
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<AudioBackend> OpenSdlAudio() {
+    constexpr int kExactFormat = 0;
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr,
+                                         kExactFormat) == 0) {
+        return std::make_shared<Mixer>();
+    }
+    Log::Warn(std::string("no sound device, so the game is silent: ") + SDL_GetError());
+    if (hasDriver) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return nullptr;
+}
+
+}  // namespace kibu
