@@ -40,9 +40,6 @@ public:
 
     /// How `object` would rank for a finger that came down at `screenPos`; the smallest wins.
     float RankAt(const TouchObject& object, Vec2 screenPos) const;
-
-private:
-    std::vector<std::pair<int, TouchController_SortStruct>> BestPerFinger(TouchedObjects& list) const;
 };
 
 }  // namespace kibu

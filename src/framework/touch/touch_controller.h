@@ -107,6 +107,8 @@ private:
     void MovedPass(Touches touches);
     void EndedPass(Touches touches);
     void TrackWholeScreen(Touches touches);
+    static bool IsHit(const TouchObject& object, Vec2 screenPos);
+    bool WouldTake(const TouchObject& object, Vec2 screenPos) const;
     /// A copy, so that a walk survives what the receivers do to the list.
     std::vector<Ref<TouchObject>> LiveObjects() const;
     template <class Call>

@@ -26,7 +26,7 @@ struct TouchSample {
     TouchSamplePhase phase = TouchSamplePhase::Began;
 };
 
-/// The fingers of one call, never empty. It is a view: copy the samples that must outlive the call.
+/// The fingers of one call. It is a view: copy the samples that must outlive the call.
 using Touches = std::span<const TouchSample>;
 
 /// Objects are locked and unlocked by their tag; `all` stands for every tag.

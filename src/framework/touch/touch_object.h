@@ -140,8 +140,6 @@ private:
     void OnSwipe_Swipe(SWIPE_DIRECTION direction);
     void TakeOverLift();
     TouchStruct* FirstTrack(Touches touches, bool onlyTouches);
-    template <class Visit>
-    void ForEachHitArea(Visit visit) const;
 
     bool _isLockToCheck = false;
     TouchTracks _touchesStruct;
