@@ -1,0 +1,81 @@
+// The servers' short replies. Members are named as on the wire. `Read` throws `JsonError`; `Parse` reads a
+// body, applies it and never throws.
+#pragma once
+
+#include <string>
+
+#include "platform/storage/json.h"
+#include "sdk/core/net_info.h"
+
+namespace kibu {
+
+/// The object that a reply consists of. Throws `JsonError` for anything else.
+Json ReadReply(const std::string& json);
+
+struct THandsHakes {
+    std::string Hash;
+
+    /// Empty on any failure.
+    static std::string Parse(const std::string& json);
+    std::string Apply() const { return Hash; }
+};
+
+struct TEvents {
+    int Result = 0;  // how many events the server took
+
+    /// 0 and a crash report on any failure.
+    static int Parse(const std::string& json);
+    int Apply() const { return Result; }
+};
+
+/// The limits of rewarded ads.
+struct TRavix_Reward {
+    bool I = false;  // ignore this reply
+    int D = 0;       // allowed per day; below 0 for no limit
+    int S = 0;       // shown in the last 24 hours
+    int N = 0;       // Unix seconds from which the next may be shown
+
+    static TRavix_Reward Read(const Json& json);
+    static void Parse(const std::string& json);
+    void Apply() const;
+};
+
+/// The rate-the-app question.
+struct TRate {
+    static constexpr int kUnset = -1;
+    static inline EngineStatic<int> _RATE_APP_TIME_SHOW_NEXT{kUnset};
+    static inline EngineStatic<int> _QID{kUnset};
+
+    int N = kUnset;  // the time from which the dialog may show again
+    int Q = kUnset;  // the question's id
+
+    static TRate Read(const Json& json);
+    /// Shaped as a `DL_OnReceive`.
+    static void Parse(const std::string& json, const NetExtra& extra);
+    static bool IsRateShow() { return true; }
+    static int _qID() { return *_QID; }
+    void Apply() const;
+};
+
+/// The account server's reply to a login, logout, deletion or session report.
+struct TAuth {
+    static constexpr int kAccepted = 1;
+    static constexpr int kUnreadable = -1;
+    static constexpr int kRefused = -2;
+
+    std::string error;  // not empty when the server refuses
+    std::string token;
+    std::string message;
+    int gaid_count = 0;  // devices connected to the account
+
+    static TAuth Read(const Json& json);
+    /// One of the three results above.
+    static int Parse(const std::string& json);
+    /// A refused session offers the user a reset of the kit.
+    static void ParseSession(const std::string& json);
+    int Apply();
+    void ApplySession() const;
+    void SetCountDevices() const;
+};
+
+}  // namespace kibu
