@@ -1,0 +1,108 @@
+// Starts the game once the kit stands, and replaces one level with the next.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/flow/game_main_class.h"
+
+namespace kibu {
+
+class AudioController;
+class Bundle;
+class CameraController;
+class CameraFadeController;
+class LevelLoading;
+class TouchController;
+
+struct LevelManager_BundlePath {
+    void Describe(Fields& f) { f("_url", _url)("_name", _name); }
+
+    std::string _url;   // the bundle's file, below the assets folder
+    std::string _name;  // the template inside it
+};
+
+struct LevelManager_BundleAsset {
+    void Describe(Fields& f) { f("_str", _str)("_levelType", _levelType)("_bundlePath", _bundlePath); }
+
+    std::string _str;  // a label for whoever edits the list
+    LEVEL_TYPE _levelType = LEVEL_TYPE::EXIT;
+    LevelManager_BundlePath _bundlePath;
+};
+
+struct LevelManager_Loading {
+    void Describe(Fields& f);
+    Ref<LevelLoading> Loading() const { return loading; }
+
+    Ref<LevelLoading> _loadingPrefab;
+    LevelManager_BundlePath _bundlePath;
+    bool _isUse = false;
+    /// Destroy the loading screen after each use, rather than hide it for the next.
+    bool _isDestroy = false;
+    Ref<LevelLoading> loading;
+};
+
+/// What the title menu does for the level manager. The app hands these over, as no scene is known here.
+struct MenuCallbacks {
+    /// Around an ad that is really shown: touch and sound off, and on again.
+    Callback<> SetKibuViewOn;
+    Callback<> SetKibuViewOff;
+    /// When the menu has been created.
+    Callback<> ShowGameOffer;
+};
+
+class LevelManager final : public Component {
+public:
+    enum class INSTANTIATE_TYPE { prefab, bundleAssets };
+
+    /// Set once the kit stands.
+    static inline Ref<LevelManager> instance;
+    static inline EngineStatic<MenuCallbacks> menuCallbacks;
+
+    void Describe(Fields& f) override;
+
+    /// Call it with the screen covered. `EXIT` quits the app.
+    void LoadLevel(LEVEL_TYPE levelToLoad);
+    /// The level that the last load replaced; `EXIT` while there was none.
+    LEVEL_TYPE LevelPrev() const { return _levelPrev; }
+
+    // An id that is not listed gives the first of the list.
+    Ref<GameMainClass> GetPrefab(LEVEL_TYPE level) const;
+    std::optional<LevelManager_BundleAsset> GetBundleAsset(LEVEL_TYPE level) const;
+
+    /// The first level of the run.
+    LEVEL_TYPE _levelAwake = LEVEL_TYPE::Menu;
+    INSTANTIATE_TYPE _defaultInstantiate = INSTANTIATE_TYPE::prefab;
+    bool _loadFromAwake = true;
+    LevelManager_Loading _loading;
+    std::vector<LevelManager_BundleAsset> _bundleAssets;
+    std::vector<Ref<GameMainClass>> _prefabs;
+
+private:
+    void OnCreate() override;
+    void OnKibuCreate();
+
+    Routine OnLoadLevel(LEVEL_TYPE levelToLoad);
+    Routine OpenLoadingScreen();
+    Routine CloseLoadingScreen();
+    /// Leaves in `prefab` the template of the preferred source, or else that of the other one.
+    Routine ChooseTemplate(Ref<GameMainClass>& prefab, LevelManager_BundlePath bundlePath);
+    Routine OnLoadBundleAsset(LevelManager_BundlePath bundlePath, Ref<LevelLoading> loading);
+    /// Takes the template out of the held bundle, and lets the bundle go.
+    Ref<GameMainClass> GetPrefab(const LevelManager_BundlePath& bundlePath);
+    void OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE levelToLoad);
+    void UpdateBanner(LEVEL_TYPE level);
+
+    LEVEL_TYPE _levelPrev = LEVEL_TYPE::EXIT;
+    std::shared_ptr<Bundle> assetBundle;
+    Ref<AudioController> mc_audioController;
+    Ref<TouchController> mc_touchController;
+    Ref<CameraController> mc_cameraController;
+    Ref<CameraFadeController> mc_cameraFadeController;
+    int m_level = 0;  // the level at which the banner was shown; 0 after the menu
+    bool m_isFirst = true;
+};
+
+}  // namespace kibu
