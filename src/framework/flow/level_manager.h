@@ -87,11 +87,13 @@ private:
     Routine OnLoadLevel(LEVEL_TYPE levelToLoad);
     Routine OpenLoadingScreen();
     Routine CloseLoadingScreen();
-    /// Leaves in `prefab` the template of the preferred source, or else that of the other one.
-    Routine ChooseTemplate(Ref<GameMainClass>& prefab, LevelManager_BundlePath bundlePath);
-    Routine OnLoadBundleAsset(LevelManager_BundlePath bundlePath, Ref<LevelLoading> loading);
+    // These two are only awaited, so what they refer to outlives them.
+    /// `prefab` comes in as the listed template. Whichever source is not preferred serves as the fallback.
+    Routine ChooseTemplate(Ref<GameMainClass>& prefab, const LevelManager_BundlePath& bundlePath);
+    Routine OnLoadBundleAsset(const LevelManager_BundlePath& bundlePath, Ref<LevelLoading> loading);
     /// Takes the template out of the held bundle, and lets the bundle go.
     Ref<GameMainClass> GetPrefab(const LevelManager_BundlePath& bundlePath);
+    void OfferInterstitial(const Ref<GameMainClass>& prefab, LEVEL_TYPE levelToLoad);
     void OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE levelToLoad);
     void UpdateBanner(LEVEL_TYPE level);
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/sound/play_sound_class.h"
-#include "sdk/api/audio_controller.h"
+#include "sdk/api/kibu_audio_controller.h"
 
 namespace kibu {
 
