@@ -6,7 +6,6 @@
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_controller.h"
 #include "framework/widgets/button_bar.h"
-#include "framework/widgets/tutorial_controller.h"
 #include "platform/base/log.h"
 
 namespace kibu {
@@ -69,7 +68,6 @@ Routine GameMainClass::OnSceneChange_Delay() {
         co_await Seconds(_sceneChangeDelay);
     }
     SetTouchWatch(false);
-    TutorialController::instance = nullptr;
     OnSfxPlay(false);
     CameraFadeIn();
 }
@@ -124,34 +122,14 @@ void GameMainClass::PlaySceneMusic(bool flag, MUSIC_TYPE music) {
 
 void GameMainClass::PlaySound(bool flag) {
     if (!flag) {
-        AudioController::instance->StopSound(SOUND_TYPE::ALL, CameraFadeController::instance->_cameraFadeTime);
+        AudioController::instance->StopSound(SOUND_TYPE::ALL,
+                                             CameraFadeController::instance->_cameraFadeTime);
     }
 }
 
-// The tutorial
-
-void GameMainClass::TutorialInit() {
-    if (TutorialController::instance) {
-        TutorialController::instance->Init();
-    }
-}
-
-void GameMainClass::TutorialShow() {
-    if (TutorialController::instance) {
-        TutorialController::instance->Show();
-    }
-}
-
-void GameMainClass::TutorialHide() {
-    if (TutorialController::instance) {
-        TutorialController::instance->Hide();
-    }
-}
-
-void GameMainClass::TutorialSteep(int steep) {
-    if (TutorialController::instance) {
-        TutorialController::instance->Steep(steep);
-    }
-}
+void GameMainClass::TutorialInit() {}
+void GameMainClass::TutorialShow() {}
+void GameMainClass::TutorialHide() {}
+void GameMainClass::TutorialSteep(int) {}
 
 }  // namespace kibu

@@ -56,14 +56,10 @@ void AudioClipCollector::LoadAll() {
 std::string AudioClipCollector::GetPath(AUDIO_TYPE audioType, SOUND_TYPE soundType, MUSIC_TYPE musicType,
                                         VOICE_TYPE voiceType) {
     switch (audioType) {
-        case AUDIO_TYPE::sound:
-            return "Sounds/Effects/" + SoundDefines::GetSoundStrByType(soundType);
-        case AUDIO_TYPE::music:
-            return "Sounds/Music/" + MusicDefine::GetMusicStrByType(musicType);
-        case AUDIO_TYPE::voice:
-            return "Sounds/Voice/" + VoiceDefines::GetVoiceStrByType(voiceType);
-        case AUDIO_TYPE::none:
-            break;
+        case AUDIO_TYPE::sound: return "Sounds/Effects/" + SoundDefines::GetSoundStrByType(soundType);
+        case AUDIO_TYPE::music: return "Sounds/Music/" + MusicDefine::GetMusicStrByType(musicType);
+        case AUDIO_TYPE::voice: return "Sounds/Voice/" + VoiceDefines::GetVoiceStrByType(voiceType);
+        case AUDIO_TYPE::none: break;
     }
     return "Sounds//";
 }

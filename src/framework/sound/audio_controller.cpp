@@ -97,14 +97,9 @@ void AudioController::ApplySwitch(PlaySoundClass& clip) const {
             clip.SetVolumeKoeff("IsPlayVoice", _isPlayVoice ? 1 : 0);
             clip.SetVolumeKoeff("default", VoiceDefines::kVolume);
             break;
-        case AUDIO_TYPE::music:
-            clip.SetVolumeKoeff("IsPlayMusic", _isPlayMusic ? 1 : 0);
-            break;
-        case AUDIO_TYPE::sound:
-            clip.SetVolumeKoeff("IsPlaySfx", _isPlaySfx ? 1 : 0);
-            break;
-        case AUDIO_TYPE::none:
-            break;
+        case AUDIO_TYPE::music: clip.SetVolumeKoeff("IsPlayMusic", _isPlayMusic ? 1 : 0); break;
+        case AUDIO_TYPE::sound: clip.SetVolumeKoeff("IsPlaySfx", _isPlaySfx ? 1 : 0); break;
+        case AUDIO_TYPE::none: break;
     }
     clip.UpdateVolume();
 }
@@ -178,10 +173,10 @@ Clip AudioController::PlaySound(SOUND_TYPE soundType, float delay, bool isLoop, 
 
 Clip AudioController::PlaySoundAfterTime(SOUND_TYPE soundType, float time) {
     const Clips listed = GetPlaySoundClass(soundType);
-    const bool isDue = listed.empty() || std::ranges::any_of(listed, [&](const Clip& clip) {
-                           return clip->TimePlayBegin() >= 0 &&
-                                  Time::RealSinceStart() - clip->TimePlayBegin() >= time;
-                       });
+    const bool isDue =
+        listed.empty() || std::ranges::any_of(listed, [&](const Clip& clip) {
+            return clip->TimePlayBegin() >= 0 && Time::RealSinceStart() - clip->TimePlayBegin() >= time;
+        });
     return isDue ? PlaySound(soundType) : nullptr;
 }
 
