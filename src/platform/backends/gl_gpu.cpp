@@ -1,6 +1,7 @@
 #include "platform/render/gpu.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -143,6 +144,16 @@ void Attribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
 }
 
+/// A software driver keeps its textures on the heap. Left alone, glibc would hold on to the large blocks
+/// of every level that was played.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
+#endif
+}
+
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
 }  // namespace
@@ -175,6 +186,7 @@ struct Gpu::Objects {
 };
 
 Gpu::Gpu() : _objects(std::make_unique<Objects>()) {
+    ReturnLargeBlocksToTheSystem();
     glGenBuffers(_objects->buffers.size(), _objects->buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, _objects->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);

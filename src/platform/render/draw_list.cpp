@@ -1,7 +1,8 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
-#include <span>
+
+#include <glm/common.hpp>
 
 #include "platform/render/page.h"
 
@@ -14,6 +15,7 @@ constexpr float kLargeShare = 0.1f;
 constexpr float kFirstMipmapShrink = 2;
 /// How far the smoothing of an outline reaches, in pixels.
 constexpr float kEdgeSmoothing = 2;
+constexpr std::ptrdiff_t kBatchesSearched = 24;
 
 Vec4 Premultiplied(Color color) {
     const float alpha = Clamp01(color.a);
@@ -206,16 +208,11 @@ void DrawList::EndCamera() {
         StartOver(_frame.background);
     }
     if (std::ranges::any_of(visible, isMasked)) {
-        _frame.calls.push_back({.state = _masks.front().state,
-                                .firstQuad = static_cast<int>(_frame.vertices.size() / 4),
-                                .clearsMasks = true});
-        for (const Item& mask : _masks) {
-            Append(mask);
-        }
+        const std::size_t first = _frame.calls.size();
+        AppendCalls(_masks);
+        _frame.calls[first].clearsMasks = true;
     }
-    for (const Item& item : visible) {
-        Append(item);
-    }
+    AppendCalls(visible);
 }
 
 void DrawList::StartOver(Color background) {
@@ -224,18 +221,64 @@ void DrawList::StartOver(Color background) {
     _frame.background = background;
 }
 
-void DrawList::Append(const Item& item) {
-    std::vector<GpuFrame::Call>& calls = _frame.calls;
-    const bool hasEffect = item.effect >= 0;
-    if (calls.empty() || calls.back().state != item.state ||
-        (hasEffect && calls.back().effect != _effects[item.effect])) {
-        calls.push_back({.state = item.state,
-                         .firstQuad = static_cast<int>(_frame.vertices.size() / 4),
-                         .effect = hasEffect ? _effects[item.effect] : Effect{}});
+Rect DrawList::BoundsOf(const Item& item) const {
+    const auto vertices = VerticesOf(item);
+    Vec2 min = vertices.front().position;
+    Vec2 max = min;
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
     }
-    calls.back().quads += item.quads;
-    const auto first = _vertices.begin() + std::ptrdiff_t{4} * item.firstQuad;
-    _frame.vertices.insert(_frame.vertices.end(), first, first + std::ptrdiff_t{4} * item.quads);
+    return Rect::Between(min, max);
+}
+
+std::span<const Vertex> DrawList::VerticesOf(const Item& item) const {
+    return std::span(_vertices).subspan(std::size_t{4} * item.firstQuad, std::size_t{4} * item.quads);
+}
+
+bool DrawList::LookAlike(const Item& a, const Item& b) const {
+    return a.state == b.state && (a.effect < 0 || _effects[a.effect] == _effects[b.effect]);
+}
+
+// An item joins an earlier batch when nothing that it would jump over touches it.
+std::vector<DrawList::Batch> DrawList::FormBatches(std::span<const Item> items) {
+    std::vector<Batch> batches;
+    _nextInBatch.resize(items.size());
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        const Rect bounds = BoundsOf(items[index]);
+        const auto fits = [&](const Batch& batch) { return LookAlike(items[batch.first], items[index]); };
+        const auto limit = batches.rbegin() + std::min(kBatchesSearched, std::ssize(batches));
+        const auto found = std::find_if(batches.rbegin(), limit, [&](const Batch& batch) {
+            return fits(batch) || batch.bounds.Overlaps(bounds);
+        });
+        if (found != limit && fits(*found)) {
+            _nextInBatch[found->last] = index;
+            found->last = index;
+            found->bounds = Rect::Between(glm::min(found->bounds.Min(), bounds.Min()),
+                                          glm::max(found->bounds.Max(), bounds.Max()));
+        } else {
+            batches.push_back({index, index, bounds});
+        }
+    }
+    return batches;
+}
+
+void DrawList::AppendCalls(std::span<const Item> items) {
+    for (const Batch& batch : FormBatches(items)) {
+        const Item& first = items[batch.first];
+        GpuFrame::Call call{.state = first.state,
+                            .firstQuad = static_cast<int>(_frame.vertices.size() / 4),
+                            .effect = first.effect < 0 ? Effect{} : _effects[first.effect]};
+        for (std::size_t index = batch.first;; index = _nextInBatch[index]) {
+            const auto vertices = VerticesOf(items[index]);
+            _frame.vertices.insert(_frame.vertices.end(), vertices.begin(), vertices.end());
+            call.quads += items[index].quads;
+            if (index == batch.last) {
+                break;
+            }
+        }
+        _frame.calls.push_back(call);
+    }
 }
 
 }  // namespace kibu

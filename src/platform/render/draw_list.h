@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/render/gpu.h"
@@ -52,6 +53,13 @@ private:
         int quads = 0;
     };
 
+    /// The items of one draw call, as a chain through `_nextInBatch`.
+    struct Batch {
+        std::size_t first;
+        std::size_t last;
+        Rect bounds;
+    };
+
     /// A shape on its way into the list.
     struct Placed {
         const SpriteShape& shape;
@@ -64,7 +72,11 @@ private:
     void AddPieces(std::vector<Item>& to, Item item, const Placed& placed, const Rect* clip = nullptr);
     void AddWithEffect(Item item, const Placed& placed, const Effect& effect, bool isLarge);
     void StartOver(Color background);
-    void Append(const Item& item);
+    std::span<const Vertex> VerticesOf(const Item& item) const;
+    Rect BoundsOf(const Item& item) const;
+    bool LookAlike(const Item& a, const Item& b) const;
+    std::vector<Batch> FormBatches(std::span<const Item> items);
+    void AppendCalls(std::span<const Item> items);
 
     Vec2 _viewSize;
     Affine _worldToView;
@@ -76,6 +88,7 @@ private:
     std::vector<Item> _items;
     std::vector<Item> _masks;
     std::vector<Effect> _effects;
+    std::vector<std::size_t> _nextInBatch;
 
     GpuFrame _frame;
 };

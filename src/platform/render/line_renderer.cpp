@@ -10,7 +10,7 @@ namespace {
 
 const ComponentType<LineRenderer> kLineRenderer{"LineRenderer"};
 
-constexpr int kTexelsPerBand = 32;
+constexpr int kTexelsPerBand = 16;
 /// Clear texels on both sides, through which the filter smooths the ribbon's edges.
 constexpr int kClearTexels = 2;
 /// A sharp corner reaches no further than this many half widths.

@@ -1,0 +1,147 @@
+#include <algorithm>
+
+#include "platform/render/line_renderer.h"
+#include "platform/render/pixel_test.h"
+#include "platform/render/screen.h"
+
+namespace kibu {
+namespace {
+
+using DrawingTest = PixelTest;
+
+TEST_F(DrawingTest, OrdersByCameraThenDepthThenHierarchy) {
+    Put("white", kRed, {0, 0, -50.0001f});
+    Put("white", kGreen, {0, 0, -50});
+    EXPECT_TRUE(Shows({{{0, 0}, kRed}}));
+    Put("white", kBlue, {0, 0, -50.0001f});
+    const Ref<SpriteRenderer> button = Put("white", kWhite, {0, 0, 100});
+    button->Object().SetLayer(Layer::ui);
+    EXPECT_TRUE(Shows({{{0, 0}, kBlue}}));
+    Make(R"({"name": "UiCamera", "Camera": {"layers": ["ui"], "order": 1}})");
+    EXPECT_TRUE(Shows({{{0, 0}, kWhite}}));
+    button->SetAlpha(0.5f);
+    EXPECT_TRUE(Shows({{{0, 0}, {0.5f, 0.5f, 1}}}));
+}
+
+TEST_F(DrawingTest, JoinsDrawCallsOnlyWhereOrderCannotShow) {
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 place(-0.9f + 0.2f * static_cast<float>(i), 0.8f, 0);
+        Put(i % 2 == 0 ? "white" : "stripes_alone", kWhite, place)->Object().SetLocalScaleXY(0.1f);
+    }
+    EXPECT_EQ(Display::Draw().drawCalls, 2);
+    Put("stripes_alone");
+    Put("white", kGreen, {0.1f, 0.1f, 0})->Object().SetLocalScaleXY(0.1f);
+    EXPECT_TRUE(Shows({{{0.1f, 0.1f}, kGreen}, {{0.3f, 0.1f}, kBlue}}));
+}
+
+TEST_F(DrawingTest, SkipsWhatAnOpaqueCoverHides) {
+    Put("stripes_alone");
+    const Ref<SpriteRenderer> cover = Put("white", kGreen);
+    cover->Object().SetLocalScaleXY(3);
+    EXPECT_EQ(Display::Draw().drawCalls, 1);
+    cover->SetAlpha(0.5f);
+    EXPECT_TRUE(Shows({{{0.1f, 0.1f}, {0.5f, 0.5f, 0}}}));
+}
+
+TEST_F(DrawingTest, BakedPicturesKeepPivotSizeAndShape) {
+    const Ref<SpriteRenderer> flag = Put("flag");
+    EXPECT_NEAR(Distance(flag->Bounds().Min(), {-0.2f, -0.1f}), 0, 1e-5);
+    EXPECT_NEAR(Distance(flag->Bounds().Size(), {1, 1}), 0, 1e-5);
+    EXPECT_TRUE(Shows({{{0.3f, 0.5f}, kRed}, {{0.3f, 0.3f}, kGreen}, {{0.17f, 0.5f}, kBlack}}));
+    flag->flipX = true;
+    EXPECT_TRUE(Shows({{{-0.3f, 0.5f}, kRed}, {{0.3f, 0.5f}, kBlack}}));
+    EXPECT_EQ(flag->sprite->GetTexture()->ToImage().At(50, 40), kRed);
+
+    ASSERT_FALSE(Put("ring")->sprite->GetTexture()->GetSource().patches.empty());
+    std::vector<Probe> round;
+    for (int degrees = 0; degrees < 360; ++degrees) {
+        round.push_back({Direction(static_cast<float>(degrees)) * 0.9f, kWhite});
+    }
+    EXPECT_TRUE(Shows(round));
+    EXPECT_THROW(Sprite::Load("shapes/none"), ContentError);
+}
+
+TEST_F(DrawingTest, ShrunkPicturesHaveNoFringeFromClearPixelsOrNeighbours) {
+    camera->clearColor = kWhite;
+    Put("disc")->Object().SetLocalScaleXY(0.37f);
+    Put("white", kWhite, {0.503f, 0.503f, 0})->Object().SetLocalScaleXY(0.07f);
+    EXPECT_GE(std::ranges::min(Display::Capture().pixels), 253);
+}
+
+TEST_F(DrawingTest, MaskShowsOnlyItsOpaquePart) {
+    Put("white", kRed)->maskMode = MaskMode::visibleInside;
+    EXPECT_TRUE(Shows({{{0, 0}, kBlack}}));
+    const Ref<SceneObject> mask = Make(R"({"name": "Mask", "SpriteMask": {"sprite": "shapes/disc"}})");
+    EXPECT_TRUE(Shows({{{0, 0}, kRed}, {{0.35f, 0.35f}, kBlack}}));
+    mask->SetXY({0.5f, 0.5f});
+    EXPECT_TRUE(Shows({{{0, 0}, kBlack}, {{0.35f, 0.35f}, kRed}, {{0.6f, 0.6f}, kBlack}}));
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsBorderUntilItMustShrink) {
+    const Ref<SpriteRenderer> frame = Put("frame");
+    frame->drawMode = DrawMode::sliced;
+    frame->SetSize({1.8f, 1});
+    EXPECT_TRUE(Shows({{{0.72f, 0}, kRed}, {{0.64f, 0}, kBlue}, {{0, -0.32f}, kRed}, {{0.92f, 0}, kBlack}}));
+    frame->SetSize({0.2f, 1});
+    EXPECT_TRUE(Shows({{{0.05f, 0}, kRed}, {{-0.05f, 0}, kRed}, {{0.12f, 0}, kBlack}, {{-0.12f, 0}, kBlack}}));
+}
+
+TEST_F(DrawingTest, TilesRepeatAndShift) {
+    for (const char* shape : {"stripes", "stripes_alone"}) {
+        const Ref<SpriteRenderer> pattern = Put(shape, kWhite, {-0.5f, -0.5f, 0});
+        pattern->drawMode = DrawMode::tiled;
+        pattern->SetSize({1, 1});
+        EXPECT_TRUE(Shows({{{0, 0}, kRed}, {{0.2f, -0.4f}, kBlue}, {{0.4f, 0}, kRed}, {{0.6f, 0}, kBlack}})) << shape;
+        pattern->material._OffSet = {2.5f, 0};
+        EXPECT_TRUE(Shows({{{0, 0}, kBlue}, {{0.2f, 0}, kRed}, {{-0.6f, 0}, kBlack}})) << shape;
+        pattern->SetEnabled(false);
+    }
+}
+
+TEST_F(DrawingTest, RoundsTheChosenCornersAndOutlinesThem) {
+    const Ref<SpriteRenderer> panel = Put("white", kRed);
+    panel->material = {._CornerRadius = 30, ._OutlineThickness = 6, ._OutlineColor = kBlue, ._RoundBottomLeft = 0};
+    EXPECT_TRUE(Shows({{{0.47f, 0.47f}, kBlack}, {{-0.47f, 0.47f}, kBlack}, {{0.47f, -0.47f}, kBlack},
+                       {{-0.47f, -0.47f}, kBlue}, {{0.39f, 0.39f}, kBlue}, {{0.47f, 0}, kBlue},
+                       {{0.41f, 0}, kRed}, {{0, 0}, kRed}}));
+}
+
+TEST_F(DrawingTest, GreysAndSweeps) {
+    Put("stripes", kWhite, {-1, -1, 0})->material._ColorMode = 0;
+    Put("white")->material._Arc2 = 90;
+    EXPECT_TRUE(Shows({{{-0.9f, -0.9f}, {0.3f, 0.3f, 0.3f}}, {{0.2f, 0.2f}, kBlack}, {{0.2f, -0.2f}, kWhite},
+                       {{-0.2f, 0.2f}, kWhite}}));
+}
+
+TEST_F(DrawingTest, LineKeepsItsBandsRoundACorner) {
+    const Ref<LineRenderer> line = SceneObject::Create("Line")->Add<LineRenderer>();
+    line->points = {{-1, 0}, {0, 0}, {0, 0}, {0, -1}};
+    line->width = 0.4f;
+    line->bands = {kRed, kBlue};
+    EXPECT_TRUE(Shows({{{-0.7f, 0.1f}, kRed}, {{-0.7f, -0.1f}, kBlue}, {{0.1f, -0.7f}, kRed},
+                       {{0.15f, 0.15f}, kRed}, {{-0.7f, 0.23f}, kBlack}}));
+}
+
+TEST_F(DrawingTest, ShowsReplacedPixelsAndFollowsATurnedScreen) {
+    const TexturePtr texture = Texture::FromImage(Image::Filled(50, 50, kRed));
+    Put("white")->sprite = Sprite::Create(texture);
+    EXPECT_TRUE(Shows({{{0, 0}, kRed}}));
+    texture->Replace(Image::Filled(50, 50, kGreen));
+    EXPECT_TRUE(Shows({{{0, 0}, kGreen}}));
+    Screen::Resize(100, 300);
+    EXPECT_EQ(Display::Capture().height, 300);
+    EXPECT_TRUE(Shows({{{0.2f, 0.2f}, kGreen}, {{0.3f, 0.2f}, kBlack}}));
+}
+
+TEST(ImageTest, DecodesWhatItEncodesAndRefusesTheRest) {
+    const Image image = Image::Filled(5, 3, {0.2f, 0.4f, 0.6f, 0.8f});
+    const std::string png = image.EncodePng();
+    EXPECT_EQ(Image::Decode(png).value().pixels, image.pixels);
+    EXPECT_NEAR(Image::Decode(image.EncodeJpg()).value().At(4, 2).b, 0.6f, 0.02f);
+    for (const std::string& bytes : {std::string(), std::string("<svg/>"), png.substr(0, png.size() / 2)}) {
+        EXPECT_FALSE(Image::Decode(bytes));
+    }
+}
+
+}  // namespace
+}  // namespace kibu
