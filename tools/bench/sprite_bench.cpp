@@ -34,8 +34,9 @@ class Orbiter final : public Component {
 
 void Populate() {
     SceneObject::Create("Camera")->Add<Camera>();
-    const SpritePtr sprite = Sprite::Create(Texture::FromImage(Image::Filled(kSpritePixels, kSpritePixels, kWhite)),
-                                            {.pixelsPerUnit = kPixelsPerUnit});
+    const SpritePtr sprite =
+        Sprite::Create(Texture::FromImage(Image::Filled(kSpritePixels, kSpritePixels, kWhite)),
+                       {.pixelsPerUnit = kPixelsPerUnit});
     for (int i = 0; i < kSprites; ++i) {
         const Ref<SceneObject> object = SceneObject::Create("Sprite");
         object->SetLocalZ(Random::Float(0, 1));
@@ -59,7 +60,8 @@ void Measure() {
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         const auto milliseconds = [&] {
-            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         };
         clock->Advance(kFrameSeconds);
         engine.Step();

@@ -17,7 +17,8 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             // Nobody reads the events of a run without a window, so Ctrl-C must not become one.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        } else if (std::string_view(SDL_GetPlatform()) == "Linux" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        } else if (std::string_view(SDL_GetPlatform()) == "Linux" &&
+                   SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
             // Wayland cannot work without that folder, and complains on the terminal when it is tried.
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
         }

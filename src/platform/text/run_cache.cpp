@@ -24,7 +24,7 @@ float SizeToMake(const TextRun& run, float pixelSize) {
 }
 
 std::shared_ptr<const Page> PageOf(const Ink& ink) {
-    if (ink.coverage.empty()) {
+    if (std::ranges::all_of(ink.coverage, [](std::uint8_t amount) { return amount == 0; })) {
         return nullptr;
     }
     Image image = Image::Filled(ink.size.x, ink.size.y, kWhite);

@@ -140,13 +140,18 @@ Characters WithoutTrailingSpaces(Characters line) {
 
 /// How many characters go on the next line: at least one.
 std::size_t FittingLength(Characters rest, float width, FontLibrary& fonts) {
+    const auto measure = [&](Characters piece) { return WidthOf(Shape(piece, false, fonts)); };
     const auto longest = [&](auto mayBreak) {
         std::size_t best = 0;
+        float used = 0;
         for (std::size_t end = 1; end <= rest.size(); ++end) {
             if (end == rest.size() || mayBreak(rest[end - 1].code, rest[end].code)) {
-                if (WidthOf(Shape(WithoutTrailingSpaces(rest.first(end)), false, fonts)) > width) {
+                const Characters piece = rest.subspan(best, end - best);
+                const float withSpaces = used + measure(piece);
+                if (withSpaces > width && used + measure(WithoutTrailingSpaces(piece)) > width) {
                     break;
                 }
+                used = withSpaces;
                 best = end;
             }
         }

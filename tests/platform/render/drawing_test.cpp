@@ -83,7 +83,8 @@ TEST_F(DrawingTest, NineSliceKeepsItsBorderUntilItMustShrink) {
     frame->SetSize({1.8f, 1});
     EXPECT_TRUE(Shows({{{0.72f, 0}, kRed}, {{0.64f, 0}, kBlue}, {{0, -0.32f}, kRed}, {{0.92f, 0}, kBlack}}));
     frame->SetSize({0.2f, 1});
-    EXPECT_TRUE(Shows({{{0.05f, 0}, kRed}, {{-0.05f, 0}, kRed}, {{0.12f, 0}, kBlack}, {{-0.12f, 0}, kBlack}}));
+    EXPECT_TRUE(
+        Shows({{{0.05f, 0}, kRed}, {{-0.05f, 0}, kRed}, {{0.12f, 0}, kBlack}, {{-0.12f, 0}, kBlack}}));
 }
 
 TEST_F(DrawingTest, TilesRepeatAndShift) {
@@ -91,7 +92,8 @@ TEST_F(DrawingTest, TilesRepeatAndShift) {
         const Ref<SpriteRenderer> pattern = Put(shape, kWhite, {-0.5f, -0.5f, 0});
         pattern->drawMode = DrawMode::tiled;
         pattern->SetSize({1, 1});
-        EXPECT_TRUE(Shows({{{0, 0}, kRed}, {{0.2f, -0.4f}, kBlue}, {{0.4f, 0}, kRed}, {{0.6f, 0}, kBlack}})) << shape;
+        EXPECT_TRUE(Shows({{{0, 0}, kRed}, {{0.2f, -0.4f}, kBlue}, {{0.4f, 0}, kRed}, {{0.6f, 0}, kBlack}}))
+            << shape;
         pattern->material._OffSet = {2.5f, 0};
         EXPECT_TRUE(Shows({{{0, 0}, kBlue}, {{0.2f, 0}, kRed}, {{-0.6f, 0}, kBlack}})) << shape;
         pattern->SetEnabled(false);
@@ -100,16 +102,24 @@ TEST_F(DrawingTest, TilesRepeatAndShift) {
 
 TEST_F(DrawingTest, RoundsTheChosenCornersAndOutlinesThem) {
     const Ref<SpriteRenderer> panel = Put("white", kRed);
-    panel->material = {._CornerRadius = 30, ._OutlineThickness = 6, ._OutlineColor = kBlue, ._RoundBottomLeft = 0};
-    EXPECT_TRUE(Shows({{{0.47f, 0.47f}, kBlack}, {{-0.47f, 0.47f}, kBlack}, {{0.47f, -0.47f}, kBlack},
-                       {{-0.47f, -0.47f}, kBlue}, {{0.39f, 0.39f}, kBlue}, {{0.47f, 0}, kBlue},
-                       {{0.41f, 0}, kRed}, {{0, 0}, kRed}}));
+    panel->material = {
+        ._CornerRadius = 30, ._OutlineThickness = 6, ._OutlineColor = kBlue, ._RoundBottomLeft = 0};
+    EXPECT_TRUE(Shows({{{0.47f, 0.47f}, kBlack},
+                       {{-0.47f, 0.47f}, kBlack},
+                       {{0.47f, -0.47f}, kBlack},
+                       {{-0.47f, -0.47f}, kBlue},
+                       {{0.39f, 0.39f}, kBlue},
+                       {{0.47f, 0}, kBlue},
+                       {{0.41f, 0}, kRed},
+                       {{0, 0}, kRed}}));
 }
 
 TEST_F(DrawingTest, GreysAndSweeps) {
     Put("stripes", kWhite, {-1, -1, 0})->material._ColorMode = 0;
     Put("white")->material._Arc2 = 90;
-    EXPECT_TRUE(Shows({{{-0.9f, -0.9f}, {0.3f, 0.3f, 0.3f}}, {{0.2f, 0.2f}, kBlack}, {{0.2f, -0.2f}, kWhite},
+    EXPECT_TRUE(Shows({{{-0.9f, -0.9f}, {0.3f, 0.3f, 0.3f}},
+                       {{0.2f, 0.2f}, kBlack},
+                       {{0.2f, -0.2f}, kWhite},
                        {{-0.2f, 0.2f}, kWhite}}));
 }
 
@@ -118,8 +128,11 @@ TEST_F(DrawingTest, LineKeepsItsBandsRoundACorner) {
     line->points = {{-1, 0}, {0, 0}, {0, 0}, {0, -1}};
     line->width = 0.4f;
     line->bands = {kRed, kBlue};
-    EXPECT_TRUE(Shows({{{-0.7f, 0.1f}, kRed}, {{-0.7f, -0.1f}, kBlue}, {{0.1f, -0.7f}, kRed},
-                       {{0.15f, 0.15f}, kRed}, {{-0.7f, 0.23f}, kBlack}}));
+    EXPECT_TRUE(Shows({{{-0.7f, 0.1f}, kRed},
+                       {{-0.7f, -0.1f}, kBlue},
+                       {{0.1f, -0.7f}, kRed},
+                       {{0.15f, 0.15f}, kRed},
+                       {{-0.7f, 0.23f}, kBlack}}));
 }
 
 TEST_F(DrawingTest, ShowsReplacedPixelsAndFollowsATurnedScreen) {

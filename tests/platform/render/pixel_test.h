@@ -40,8 +40,8 @@ protected:
             const glm::ivec2 pixel(camera->WorldToScreen(at));
             const Color found = image.At(pixel.x, image.height - 1 - pixel.y);
             if (Distance(Vec3(found.r, found.g, found.b), Vec3(wanted.r, wanted.g, wanted.b)) > 0.03f) {
-                return testing::AssertionFailure() << "at " << at.x << ", " << at.y << " the colour is " << found.r
-                                                   << " " << found.g << " " << found.b;
+                return testing::AssertionFailure() << "at " << at.x << ", " << at.y << " the colour is "
+                                                   << found.r << " " << found.g << " " << found.b;
             }
         }
         return testing::AssertionSuccess();
