@@ -9,7 +9,8 @@ void OpenAddress(const std::string& address) {
     if (address.empty()) {
         return;
     }
-    if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("market://")) {
+    if (!address.starts_with("https://") && !address.starts_with("http://") &&
+        !address.starts_with("market://")) {
         Log::Error("Not a web or store address, so not opened: " + address);
     } else if (IAddressOpener* opener = Provided<IAddressOpener>()) {
         opener->Open(address);

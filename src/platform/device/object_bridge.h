@@ -15,7 +15,8 @@ namespace kibu {
 class BridgeObject;
 
 /// The first alternative is null.
-using BridgeValue = std::variant<std::monostate, bool, int, float, std::string, std::shared_ptr<BridgeObject>>;
+using BridgeValue =
+    std::variant<std::monostate, bool, int, float, std::string, std::shared_ptr<BridgeObject>>;
 using BridgeArguments = std::vector<BridgeValue>;
 
 /// No such class or method, or a value of the wrong type.
@@ -33,7 +34,8 @@ public:
 class IObjectBridge {
 public:
     virtual ~IObjectBridge() = default;
-    virtual std::shared_ptr<BridgeObject> New(const std::string& className, const BridgeArguments& arguments) = 0;
+    virtual std::shared_ptr<BridgeObject> New(const std::string& className,
+                                              const BridgeArguments& arguments) = 0;
     virtual std::shared_ptr<BridgeObject> CurrentActivity() = 0;
 
     /// Throws when none was provided.

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/scene/handle.h"
+#include "sdk/api/delegates.h"
 
 namespace kibu {
 
@@ -14,6 +14,8 @@ public:
 
     /// The value of the handshake; empty when that failed.
     virtual std::string _hash() const = 0;
+    /// The first ad configuration has come, or failed. `onDone` runs once the kit has reported itself ready.
+    virtual void OnRavixInitFirst(DL_OnDone onDone) = 0;
     /// The server's settings from the ad configuration.
     virtual void SetFakeParams(int contentRating, bool isKidsMode, bool isCheckAppUpdate) = 0;
     /// Only notes the rating; `IKSDK::SetContentRating` tells the plugin too.

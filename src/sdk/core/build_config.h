@@ -20,6 +20,8 @@ struct KitSettings {
     std::string mirror;
     /// Pictures and videos, until a configuration names their domains.
     std::string imageServer;
+    /// When given, it replaces the site on the root template.
+    std::string site;
 
     // The stores' web addresses.
     std::string googlePlayStore;

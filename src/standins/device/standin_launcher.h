@@ -14,7 +14,9 @@ class StandinLauncher final : public IAppLauncher, public IAddressOpener {
 public:
     bool CanLaunch(const std::string& package) override { return installed.contains(package); }
     void Launch(const std::string& package) override { launched.push_back(package); }
-    void ViewInStore(const std::string& /*address*/) override { throw std::runtime_error("there is no store app"); }
+    void ViewInStore(const std::string& /*address*/) override {
+        throw std::runtime_error("there is no store app");
+    }
     void Open(const std::string& address) override { opened.push_back(address); }
 
     std::set<std::string> installed;

@@ -57,7 +57,8 @@ private:
     std::string _name;
 };
 
-std::shared_ptr<BridgeObject> StandinPlugin::New(const std::string& className, const BridgeArguments& arguments) {
+std::shared_ptr<BridgeObject> StandinPlugin::New(const std::string& className,
+                                                 const BridgeArguments& arguments) {
     const bool isClient = className == kClientClass;
     if (!isClient && !className.starts_with(kAdUnitClassPrefix)) {
         throw BridgeError("the plugin has no class " + className);
@@ -79,7 +80,8 @@ std::vector<BridgeArguments> StandinPlugin::Calls(std::string_view object, std::
     return found;
 }
 
-void StandinPlugin::Emit(const std::string& object, const std::string& callback, const BridgeArguments& arguments) const {
+void StandinPlugin::Emit(const std::string& object, const std::string& callback,
+                         const BridgeArguments& arguments) const {
     const auto listener = _listeners.find(object);
     if (listener == _listeners.end()) {
         throw BridgeError("the plugin has made no " + object);
@@ -87,7 +89,8 @@ void StandinPlugin::Emit(const std::string& object, const std::string& callback,
     listener->second->Call(callback, arguments);
 }
 
-BridgeValue StandinPlugin::Receive(const std::string& object, const std::string& method, const BridgeArguments& arguments) {
+BridgeValue StandinPlugin::Receive(const std::string& object, const std::string& method,
+                                   const BridgeArguments& arguments) {
     Record(object, method, arguments);
     if (unanswered.contains(method)) {
         return {};

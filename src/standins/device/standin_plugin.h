@@ -21,14 +21,16 @@ public:
     static constexpr const char* kNew = "new";
     static constexpr float kBannerShare = 0.09f;  // of the screen's height
 
-    std::shared_ptr<BridgeObject> New(const std::string& className, const BridgeArguments& arguments) override;
+    std::shared_ptr<BridgeObject> New(const std::string& className,
+                                      const BridgeArguments& arguments) override;
     std::shared_ptr<BridgeObject> CurrentActivity() override { return nullptr; }
 
     /// The arguments of each call of that method, oldest first; proxies are left out.
     std::vector<BridgeArguments> Calls(std::string_view object, std::string_view method) const;
     /// Calls back as that object would: `Emit("ExampleReward_ADMOB", "OnRewarded")`. Any thread may, while
     /// no object is being made.
-    void Emit(const std::string& object, const std::string& callback, const BridgeArguments& arguments = {}) const;
+    void Emit(const std::string& object, const std::string& callback,
+              const BridgeArguments& arguments = {}) const;
 
     bool recordsCalls = true;
     /// The ad units whose loads succeed. Showing one reports `OnShowing`; the rest is up to `Emit`.
@@ -44,7 +46,8 @@ private:
         BridgeArguments arguments;
     };
 
-    BridgeValue Receive(const std::string& object, const std::string& method, const BridgeArguments& arguments);
+    BridgeValue Receive(const std::string& object, const std::string& method,
+                        const BridgeArguments& arguments);
     void Record(const std::string& object, const std::string& method, BridgeArguments arguments);
     BridgeValue AnswerAsClient(const std::string& method, const BridgeArguments& arguments) const;
     void AnswerAsAdUnit(const std::string& object, const std::string& method) const;

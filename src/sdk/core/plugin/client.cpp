@@ -13,21 +13,29 @@ float AsShareOfScreen(const BridgeValue& pixels) {
 
 Client::Client(IOnKSDK& listener, bool isTesting, int contentRating) : mi_onKSDK(listener) {
     IObjectBridge& bridge = IObjectBridge::Current();
-    const auto proxy = std::make_shared<BridgeProxy>("com.viduzev.kibuplugin.IOnClient", BridgeProxy::Handler(this, &Client::OnPluginCall));
-    mc_sdkAds = bridge.New("com.viduzev.kibuplugin.ClientSDK", {bridge.CurrentActivity(), proxy, isTesting, contentRating});
+    const auto proxy = std::make_shared<BridgeProxy>("com.viduzev.kibuplugin.IOnClient",
+                                                     BridgeProxy::Handler(this, &Client::OnPluginCall));
+    mc_sdkAds = bridge.New("com.viduzev.kibuplugin.ClientSDK",
+                           {bridge.CurrentActivity(), proxy, isTesting, contentRating});
 }
 
-void Client::ChangeOrientation(int screenOrientation) { mc_sdkAds->Call("ChangeOrientation", {screenOrientation}); }
+void Client::ChangeOrientation(int screenOrientation) {
+    mc_sdkAds->Call("ChangeOrientation", {screenOrientation});
+}
 
 void Client::GetClientID() { mc_sdkAds->Call("GetClientID"); }
 
-void Client::CheckAppUpdate(const std::string& packageName, int appID) { mc_sdkAds->Call("CheckAppUpdate", {packageName, appID}); }
+void Client::CheckAppUpdate(const std::string& packageName, int appID) {
+    mc_sdkAds->Call("CheckAppUpdate", {packageName, appID});
+}
 
 void Client::GetInstallRefferer(int storeType) { mc_sdkAds->Call("GetInstallRefferer", {storeType}); }
 
 void Client::SetContentRating(int contentRating) { mc_sdkAds->Call("SetContentRating", {contentRating}); }
 
-void Client::AddNetworkInit(int adNetworkType, const std::string& appId) { mc_sdkAds->Call("AddNetworkInit", {adNetworkType, appId}); }
+void Client::AddNetworkInit(int adNetworkType, const std::string& appId) {
+    mc_sdkAds->Call("AddNetworkInit", {adNetworkType, appId});
+}
 
 float Client::BannerGetHeight() { return AsShareOfScreen(mc_sdkAds->Call("BannerGetHeight")); }
 
@@ -35,9 +43,12 @@ float Client::BannerGetHeightExtra(EGravity gravity) {
     return AsShareOfScreen(mc_sdkAds->Call("BannerGetHeightExtra", {static_cast<int>(gravity)}));
 }
 
-void Client::SharedLink(const std::string& title, const std::string& link) { mc_sdkAds->Call("SharedLink", {title, link}); }
+void Client::SharedLink(const std::string& title, const std::string& link) {
+    mc_sdkAds->Call("SharedLink", {title, link});
+}
 
-void Client::SharedImage(const std::string& titleOrUrl, const std::string& imageName, const std::string& imageType) {
+void Client::SharedImage(const std::string& titleOrUrl, const std::string& imageName,
+                         const std::string& imageType) {
     mc_sdkAds->Call("SharedImage", {titleOrUrl, imageName, imageType});
 }
 

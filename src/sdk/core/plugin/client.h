@@ -23,7 +23,8 @@ public:
     virtual float BannerGetHeight() = 0;
     virtual float BannerGetHeightExtra(EGravity gravity) = 0;
     virtual void SharedLink(const std::string& title, const std::string& link) = 0;
-    virtual void SharedImage(const std::string& titleOrUrl, const std::string& imageName, const std::string& imageType) = 0;
+    virtual void SharedImage(const std::string& titleOrUrl, const std::string& imageName,
+                             const std::string& imageType) = 0;
     virtual void CheckPermissionCamera() = 0;
     virtual void AppQuit() = 0;
 };
@@ -33,9 +34,11 @@ class IOnKSDK {
 public:
     virtual ~IOnKSDK() = default;
 
-    virtual void OnAddNetworkInit(int adNetworkType, bool isPermissionReceived, const std::string& messageError) = 0;
+    virtual void OnAddNetworkInit(int adNetworkType, bool isPermissionReceived,
+                                  const std::string& messageError) = 0;
     virtual void OnChangeOrientation(int screenOrientation) = 0;
-    virtual void OnGetClientID(int clientType, const std::string& clientId, const std::string& operatingSystemVersion, const std::string& bundleCode) = 0;
+    virtual void OnGetClientID(int clientType, const std::string& clientId,
+                               const std::string& operatingSystemVersion, const std::string& bundleCode) = 0;
     virtual void OnCheckAppUpdate(int statusAppUpdate, const std::string& messageError) = 0;
     virtual void OnGetInstallRefferer(const std::string& installRefferer) = 0;
     virtual void OnCheckPermissionCamera(int buttonResponse) = 0;
@@ -56,7 +59,8 @@ public:
     float BannerGetHeight() override;
     float BannerGetHeightExtra(EGravity gravity) override;
     void SharedLink(const std::string& title, const std::string& link) override;
-    void SharedImage(const std::string& titleOrUrl, const std::string& imageName, const std::string& imageType) override;
+    void SharedImage(const std::string& titleOrUrl, const std::string& imageName,
+                     const std::string& imageType) override;
     void CheckPermissionCamera() override;
     void AppQuit() override;
 

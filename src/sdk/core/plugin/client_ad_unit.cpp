@@ -6,23 +6,33 @@ namespace kibu {
 
 ClientAdUnitType::ClientAdUnitType(IOnClientAdUnit& listener)
     : mi_onClientAdUnit(listener),
-      _proxy(std::make_shared<BridgeProxy>("com.viduzev.kibuplugin.exampleNetworks.IOnClientAdUnit", BridgeProxy::Handler(this, &ClientAdUnitType::OnPluginCall))) {}
+      _proxy(std::make_shared<BridgeProxy>("com.viduzev.kibuplugin.exampleNetworks.IOnClientAdUnit",
+                                           BridgeProxy::Handler(this, &ClientAdUnitType::OnPluginCall))) {}
 
 IClientAdUnit& ClientAdUnitType::CreateBanner(EAdNetworkType::E network) {
-    return Create("ExampleBanner", network, {_proxy, static_cast<int>(IViduZevGet::_thisAdsGet->_eBannerGravity())});
+    return Create("ExampleBanner", network,
+                  {_proxy, static_cast<int>(IViduZevGet::_thisAdsGet->_eBannerGravity())});
 }
 
-IClientAdUnit& ClientAdUnitType::CreateInterstitial(EAdNetworkType::E network) { return Create("ExampleInterstitial", network, {_proxy}); }
+IClientAdUnit& ClientAdUnitType::CreateInterstitial(EAdNetworkType::E network) {
+    return Create("ExampleInterstitial", network, {_proxy});
+}
 
-IClientAdUnit& ClientAdUnitType::CreateReward(EAdNetworkType::E network) { return Create("ExampleReward", network, {_proxy}); }
+IClientAdUnit& ClientAdUnitType::CreateReward(EAdNetworkType::E network) {
+    return Create("ExampleReward", network, {_proxy});
+}
 
-IClientAdUnit& ClientAdUnitType::Create(const std::string& kind, EAdNetworkType::E network, const BridgeArguments& arguments) {
-    const std::string className = "com.viduzev.kibuplugin.exampleNetworks." + kind + std::string(EAdNetworkType::GetMemberName(network));
+IClientAdUnit& ClientAdUnitType::Create(const std::string& kind, EAdNetworkType::E network,
+                                        const BridgeArguments& arguments) {
+    const std::string className = "com.viduzev.kibuplugin.exampleNetworks." + kind +
+                                  std::string(EAdNetworkType::GetMemberName(network));
     mc_sdk = IObjectBridge::Current().New(className, arguments);
     return *this;
 }
 
-void ClientAdUnitType::SetGravity(EGravity gravity) { mc_sdk->Call("SetGravity", {static_cast<int>(gravity)}); }
+void ClientAdUnitType::SetGravity(EGravity gravity) {
+    mc_sdk->Call("SetGravity", {static_cast<int>(gravity)});
+}
 
 void ClientAdUnitType::Load(const std::string& adUnitId) { mc_sdk->Call("Load", {adUnitId}); }
 
@@ -38,7 +48,8 @@ void ClientAdUnitType::OnPluginCall(const std::string& method, const BridgeArgum
     if (method == "OnLoaded") {
         mi_onClientAdUnit.OnLoaded();
     } else if (method == "OnFailedToLoad") {
-        mi_onClientAdUnit.OnFailedToLoad(BridgeArgument<int>(arguments, 0), BridgeArgument<std::string>(arguments, 1));
+        mi_onClientAdUnit.OnFailedToLoad(BridgeArgument<int>(arguments, 0),
+                                         BridgeArgument<std::string>(arguments, 1));
     } else if (method == "OnShowing") {
         mi_onClientAdUnit.OnShowing();
     } else if (method == "OnClicked") {

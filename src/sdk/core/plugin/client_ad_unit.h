@@ -61,7 +61,8 @@ public:
     void Destroy() override;
 
 private:
-    IClientAdUnit& Create(const std::string& kind, EAdNetworkType::E network, const BridgeArguments& arguments);
+    IClientAdUnit& Create(const std::string& kind, EAdNetworkType::E network,
+                          const BridgeArguments& arguments);
     void OnPluginCall(const std::string& method, const BridgeArguments& arguments);
 
     IOnClientAdUnit& mi_onClientAdUnit;
