@@ -94,6 +94,7 @@ private:
     ANIMATION_STATE _animationState = ANIMATION_STATE::hide;
     actionObjectAnimation _onActionStart;
     actionObjectAnimation _onActionComplete;
+    int _run = 0;  // tells an instant show or hide that one of its callbacks has started the next
 };
 
 }  // namespace kibu
