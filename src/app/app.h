@@ -28,6 +28,8 @@ class App {
 public:
     static constexpr const char* kStartScene = "Kibu/start";
     static constexpr const char* kGameScene = "app/game";
+    /// Seconds of wall time that the last session report gets once the app has quit.
+    static constexpr double kLastRequestsWait = 1;
 
     /// Throws `std::runtime_error` with one clear line.
     explicit App(const AppOptions& options);

@@ -13,8 +13,7 @@ namespace kibu {
 namespace {
 
 constexpr const char* kTitle = "Kibu";
-constexpr float kPausedWait = 0.5f;      // seconds between two looks at a minimised window
-constexpr double kLastRequestsWait = 1;  // seconds that quitting gives the session report
+constexpr float kPausedWait = 0.5f;  // seconds between two looks at a minimised window
 
 /// Holds the frame rate down where the screen's refresh does not.
 class Pacer {
@@ -55,7 +54,7 @@ void PlayInWindow(App& app, bool isFullscreen) {
             pacer.AwaitNextFrame(engine.targetFrameRate);
         }
     }
-    Dispatcher::Main().WaitForWork(kLastRequestsWait);
+    Dispatcher::Main().WaitForWork(App::kLastRequestsWait);
 }
 
 }  // namespace kibu

@@ -1,0 +1,33 @@
+// Random taps, drags and flicks, half of them on touchable things. It never confirms quitting.
+#pragma once
+
+#include <random>
+
+#include "playtest/driver.h"
+
+namespace kibu {
+
+class Monkey {
+public:
+    enum class Range {
+        anywhere,
+        /// It keeps off all buttons and off the kit.
+        inLevel
+    };
+
+    /// It has a generator of its own, so the game draws the same numbers with and without it.
+    explicit Monkey(Driver& driver) : _driver(driver), _random(driver.options.seed) {}
+
+    /// The last gesture is finished, even if that takes a little longer.
+    void Play(float seconds, Range range = Range::anywhere);
+
+private:
+    void Gesture(Range range);
+    Vec2 PickPoint(const std::vector<Touchable>& targets);
+    float Between(float from, float to);
+
+    Driver& _driver;
+    std::mt19937 _random;
+};
+
+}  // namespace kibu

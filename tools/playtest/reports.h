@@ -1,0 +1,17 @@
+// The JSON lines that playtest prints.
+#pragma once
+
+#include <string>
+
+#include "playtest/monkey.h"
+
+namespace kibu {
+
+/// The level, what can be touched, the texts, and the sounds and requests since the last such line.
+std::string ReportState(Driver& driver);
+
+/// Lets the monkey play inside the current level with every frame drawn, and tells what that cost. The driver
+/// must have measured the level's loading.
+std::string ReportBench(Driver& driver, Monkey& monkey, float seconds);
+
+}  // namespace kibu

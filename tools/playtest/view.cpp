@@ -1,0 +1,177 @@
+#include "playtest/view.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/touch/touch_controller.h"
+#include "framework/widgets/button.h"
+#include "platform/input/touch_blocker.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scene.h"
+#include "platform/text/text_mesh.h"
+
+namespace kibu {
+namespace {
+
+/// Names that tell an object's job within a thing, not which thing it is.
+constexpr std::array<std::string_view, 14> kPartNames{"",        "Anim",  "Animation", "Collider",   "Hit",
+                                                      "HitArea", "Jelly", "Mover",     "Picture",    "Scale",
+                                                      "Sprite",  "Touch", "TouchArea", "TouchObject"};
+
+Rect WholeScreen() { return Rect::Between({0, 0}, Screen::Size()); }
+
+Ref<Camera> CameraOf(const SceneObject& object) {
+    for (const Ref<Camera>& camera : Scene::Current().FindAll<Camera>()) {
+        if (camera->IsActiveAndEnabled() && camera->Draws(object.GetLayer())) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+/// The area of the screen that holds all of the world rectangles.
+Rect AreaAround(const std::vector<Rect>& rectangles, const Camera& camera) {
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (const Rect& rectangle : rectangles) {
+        for (const Vec2& corner : {rectangle.Min(), rectangle.Max()}) {
+            const Vec2 point = FlipY(camera.WorldToScreen(corner));
+            min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+            max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+        }
+    }
+    return Rect::Between(min, max);
+}
+
+Ref<SceneObject> ButtonOf(const Ref<TouchObject>& touchObject) {
+    for (Ref<SceneObject> object = &touchObject->Object(); object; object = object->Parent()) {
+        if (const auto button = object->Get<ButtonGeneral>(); button && button->_touchObject == touchObject) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+Ref<SceneObject> NearestNamed(Ref<SceneObject> object) {
+    while (object->Parent() && std::ranges::count(kPartNames, object->Name()) > 0) {
+        object = object->Parent();
+    }
+    return object;
+}
+
+void AddGameTouchables(std::vector<Touchable>& touchables) {
+    if (!TouchController::instance) {
+        return;
+    }
+    for (const auto& [touchObject, point] : TouchController::instance->GetTouchTargets()) {
+        if (TouchBlocker::AnyCovers(point)) {
+            continue;
+        }
+        const Ref<SceneObject> button = ButtonOf(touchObject);
+        touchables.push_back({.object = button ? button : NearestNamed(&touchObject->Object()),
+                              .point = FlipY(point),
+                              .area = AreaAround(touchObject->HitBounds(), *touchObject->GetWatchCamera()),
+                              .kind = button ? Touchable::Kind::button : Touchable::Kind::toy});
+    }
+}
+
+bool IsOnScreen(const Renderer& renderer) {
+    if (!renderer.IsActiveAndEnabled() || renderer.Alpha() <= 0) {
+        return false;
+    }
+    const Ref<Camera> camera = CameraOf(renderer.Object());
+    const Rect bounds = renderer.Bounds();
+    return camera && bounds.width > 0 && bounds.height > 0 &&
+           AreaAround({bounds}, *camera).Overlaps(WholeScreen());
+}
+
+bool IsNamed(const SceneObject& object, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) {
+        return object.Name() == path;
+    }
+    if (object.Name() != path.substr(slash + 1)) {
+        return false;
+    }
+    for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
+        if (IsNamed(*above, path.substr(0, slash))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Vec2> MiddleOnScreen(const SceneObject& object) {
+    const Ref<Camera> camera = object.IsActiveInHierarchy() ? CameraOf(object) : nullptr;
+    if (!camera) {
+        return std::nullopt;
+    }
+    Vec2 middle = object.Position();
+    if (const auto collider = object.Get<Collider>()) {
+        middle = collider->Bounds().Center();
+    } else if (const auto renderer = object.Get<Renderer>()) {
+        middle = renderer->Bounds().Center();
+    }
+    const Vec2 point = FlipY(camera->WorldToScreen(middle));
+    return WholeScreen().Contains(point) ? std::optional(point) : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Touchable> ListTouchables() {
+    std::vector<Touchable> touchables;
+    AddGameTouchables(touchables);
+    return touchables;
+}
+
+std::vector<std::string> ListTexts() {
+    std::vector<std::string> texts;
+    for (const Ref<TextMesh>& mesh : Scene::Current().FindAll<TextMesh>()) {
+        if (!mesh->text.empty() && IsOnScreen(*mesh)) {
+            texts.push_back(mesh->text);
+        }
+    }
+    return texts;
+}
+
+std::vector<Ref<SceneObject>> FindObjects(std::string_view path) {
+    std::vector<Ref<SceneObject>> found;
+    for (const auto& root : Scene::Current().Roots()) {
+        for (SceneObject* object : root->Tree()) {
+            if (IsNamed(*object, path)) {
+                found.emplace_back(object);
+            }
+        }
+    }
+    std::ranges::stable_partition(found, [](const auto& object) { return object->IsActiveInHierarchy(); });
+    return found;
+}
+
+std::optional<Vec2> PointOn(const SceneObject& object) {
+    for (const Touchable& touchable : ListTouchables()) {
+        if (touchable.object.Get() == &object) {
+            return touchable.point;
+        }
+    }
+    return MiddleOnScreen(object);
+}
+
+std::optional<Vec2> PointOn(std::string_view path) {
+    for (const Touchable& touchable : ListTouchables()) {
+        if (IsNamed(*touchable.object, path)) {
+            return touchable.point;
+        }
+    }
+    for (const Ref<SceneObject>& object : FindObjects(path)) {
+        if (const std::optional<Vec2> point = MiddleOnScreen(*object)) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+Vec2 FlipY(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
+
+}  // namespace kibu
