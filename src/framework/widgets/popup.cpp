@@ -3,7 +3,7 @@
 #include "framework/animation/object_animation.h"
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_controller.h"
-#include "framework/widgets/button_general.h"
+#include "framework/widgets/button.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/text/text_mesh.h"
 #include "platform/tween/tween.h"
