@@ -23,7 +23,10 @@ protected:
 TEST_F(Tweens, AllStartBeforeAnyCompletesAndEndExactly) {
     for (const std::string name : {"a", "b"}) {
         Tween::Value(*object, 0.3f, 0, Keep(),
-                     {.time = 0.1f, .ease = EaseType::easeOutExpo, .onStart = Note(name + " start"), .onComplete = Note(name + " end")});
+                     {.time = 0.1f,
+                      .ease = EaseType::easeOutExpo,
+                      .onStart = Note(name + " start"),
+                      .onComplete = Note(name + " end")});
     }
     EXPECT_THAT(Calls(), IsEmpty());
     Step(0.3f);
@@ -58,7 +61,8 @@ TEST_F(Tweens, WaitWhilePausedOrInactiveAndNeverCompleteOnceStopped) {
     Run(0.25f);
     EXPECT_NEAR(value, 0.5, 1e-3);
 
-    Tween::Value(*child, 0, 1, [&](float) { Tween::Stop(*child); }, {.time = 0, .onComplete = Note("own end")});
+    Tween::Value(*child, 0, 1, [&](float) { Tween::Stop(*child); },
+                 {.time = 0, .onComplete = Note("own end")});
     Run(2);
     EXPECT_THAT(Calls(), IsEmpty());
 }
@@ -66,7 +70,10 @@ TEST_F(Tweens, WaitWhilePausedOrInactiveAndNeverCompleteOnceStopped) {
 TEST_F(Tweens, LoopsRepeatAndRealTimeIgnoresTheScale) {
     Time::SetScale(0);
     Tween::Value(*object, 0, 1, Keep(),
-                 {.loop = TweenLoop::pingPong, .isRealTime = true, .onStart = Note("start"), .onComplete = Note("cycle")});
+                 {.loop = TweenLoop::pingPong,
+                  .isRealTime = true,
+                  .onStart = Note("start"),
+                  .onComplete = Note("cycle")});
     Tween::Rotate(*object, {.z = 720}, Space::local, {.loop = TweenLoop::loop, .isRealTime = true});
     Tween::Scale(*object, {.x = 9}, {});
     Run(1.25f);
@@ -84,10 +91,11 @@ TEST(Easing, EveryShapeRunsFromZeroToOneThroughItsKnownValues) {
         EXPECT_NEAR(Ease(static_cast<EaseType>(type), 1), 1, 0.001) << type;
     }
     const std::pair<EaseType, float> atAQuarter[] = {
-        {EaseType::easeOutQuad, 0.4375f},     {EaseType::easeInOutQuint, 0.015625f}, {EaseType::easeInOutSine, 0.146447f},
-        {EaseType::easeOutExpo, 0.823223f},   {EaseType::easeOutCirc, 0.661438f},    {EaseType::linear, 0.25f},
-        {EaseType::easeOutBounce, 0.472656f}, {EaseType::easeOutBack, 0.817410f},    {EaseType::easeInOutBack, -0.099682f},
-        {EaseType::easeOutElastic, 0.911612f}};
+        {EaseType::easeOutQuad, 0.4375f},      {EaseType::easeInOutQuint, 0.015625f},
+        {EaseType::easeInOutSine, 0.146447f},  {EaseType::easeOutExpo, 0.823223f},
+        {EaseType::easeOutCirc, 0.661438f},    {EaseType::linear, 0.25f},
+        {EaseType::easeOutBounce, 0.472656f},  {EaseType::easeOutBack, 0.817410f},
+        {EaseType::easeInOutBack, -0.099682f}, {EaseType::easeOutElastic, 0.911612f}};
     for (const auto& [type, expected] : atAQuarter) {
         EXPECT_NEAR(Ease(type, 0.25f), expected, 1e-5) << EnumName(type);
     }

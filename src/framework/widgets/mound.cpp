@@ -15,7 +15,7 @@ static const ComponentType<Mound_Main> kMain{"Mound_Main"};
 
 namespace {
 
-constexpr float kBubbleTime = 0.5f;     // seconds
+constexpr float kBubbleTime = 0.5f;      // seconds
 constexpr float kBubbleStagger = 0.05f;  // seconds from one bubble to the next
 
 /// A random one of the choices, other than `last` if there is any other.

@@ -128,6 +128,8 @@ void Popup_Complete::Describe(Fields& f) {
 
 void Popup_Complete::SetScore(int value) { _scoreText->text = std::to_string(value); }
 
-void Popup_Complete::OnShow_Start_Virtual() { AudioController::instance->PlaySound(SOUND_TYPE::common_result); }
+void Popup_Complete::OnShow_Start_Virtual() {
+    AudioController::instance->PlaySound(SOUND_TYPE::common_result);
+}
 
 }  // namespace kibu

@@ -79,7 +79,8 @@ void UITimer_Progress::Add(float addtime) {
     _isAdd = true;
     Tween::Stop(Object());
     Tween::Value(Object(), _timeLeft, _timeTo, {this, &UITimer_Progress::OnAdd_Update},
-                 {.time = (_timeTo - _timeLeft) / kFillPerSecond, .onComplete = {this, &UITimer_Progress::OnAdd_Complete}});
+                 {.time = (_timeTo - _timeLeft) / kFillPerSecond,
+                  .onComplete = {this, &UITimer_Progress::OnAdd_Complete}});
 }
 
 void UITimer_Progress::OnAdd_Update(float val) {

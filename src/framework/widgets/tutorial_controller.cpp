@@ -53,16 +53,16 @@ void TutorialController::Hide() {
     }
 }
 
-void TutorialController::Steep(std::string_view name) {
-    Steep(GetInfo(name) ? IndexOf(name) : _curInfoId);
-}
+void TutorialController::Steep(std::string_view name) { Steep(GetInfo(name) ? IndexOf(name) : _curInfoId); }
 
 void TutorialController::Steep(int step) {
     _curInfoId = step;
     _curInfo = nullptr;
 }
 
-Ref<TutorialController_Info> TutorialController::GetInfo(std::string_view name) const { return InfoAt(IndexOf(name)); }
+Ref<TutorialController_Info> TutorialController::GetInfo(std::string_view name) const {
+    return InfoAt(IndexOf(name));
+}
 
 bool TutorialController::CheckShow(int step) const {
     const Ref<TutorialController_Info> info = InfoAt(step);
@@ -74,7 +74,8 @@ Ref<TutorialController_Info> TutorialController::InfoAt(int step) const {
 }
 
 int TutorialController::IndexOf(std::string_view name) const {
-    const auto found = std::ranges::find_if(_infos, [&](const auto& info) { return info->InfoName() == name; });
+    const auto found =
+        std::ranges::find_if(_infos, [&](const auto& info) { return info->InfoName() == name; });
     return static_cast<int>(found - _infos.begin());
 }
 

@@ -54,7 +54,8 @@ void TutorialFinger::Set_Touch(std::vector<Ref<SceneObject>> points) {
     _mover = _moveTouch;
 }
 
-void TutorialFinger::Set_Rotation(Ref<SceneObject> point, float rotationTime, float radius, float startAngle, float turnCount) {
+void TutorialFinger::Set_Rotation(Ref<SceneObject> point, float rotationTime, float radius, float startAngle,
+                                  float turnCount) {
     _moveRotation->SetParams(point, rotationTime, radius, startAngle, turnCount);
     _mover = _moveRotation;
 }
@@ -68,7 +69,8 @@ Routine TutorialFinger::OnShow_Delay(float delay) {
 }
 
 void TutorialFinger::PlayClip(ANIM_TYPE clip, Callback<> onStart, Callback<> onComplete) {
-    _player->Play(std::move(onStart), std::move(onComplete), Animator_Player::Names{std::string(EnumName(clip))});
+    _player->Play(std::move(onStart), std::move(onComplete),
+                  Animator_Player::Names{std::string(EnumName(clip))});
 }
 
 void TutorialFinger::ResetMover() {

@@ -30,7 +30,8 @@ public:
 
     void Set_Drag(std::vector<Ref<SceneObject>> points);
     void Set_Touch(std::vector<Ref<SceneObject>> points);
-    void Set_Rotation(Ref<SceneObject> point, float rotationTime, float radius, float startAngle, float turnCount);
+    void Set_Rotation(Ref<SceneObject> point, float rotationTime, float radius, float startAngle,
+                      float turnCount);
 
 private:
     Routine OnShow_Delay(float delay);

@@ -74,7 +74,8 @@ void TutorialFinger_MoveTouch::SetParams(std::vector<Ref<SceneObject>> points) {
 
 void TutorialFinger_MoveTouch::Reset() { _transform->SetPosition(GetPointPos(Random::Pick(_points))); }
 
-void TutorialFinger_MoveRotation::SetParams(Ref<SceneObject> point, float rotationTime, float radius, float startAngle, float turnCount) {
+void TutorialFinger_MoveRotation::SetParams(Ref<SceneObject> point, float rotationTime, float radius,
+                                            float startAngle, float turnCount) {
     _point = point;
     _rotationTime = rotationTime;
     _radius = radius;

@@ -70,7 +70,8 @@ public:
     bool OwnsTweens() const override { return true; }
 
     /// `startAngle` is in degrees.
-    void SetParams(Ref<SceneObject> point, float rotationTime, float radius, float startAngle, float turnCount);
+    void SetParams(Ref<SceneObject> point, float rotationTime, float radius, float startAngle,
+                   float turnCount);
     void Reset() override;
     void Play() override;
 

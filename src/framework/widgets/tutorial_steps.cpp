@@ -31,7 +31,8 @@ TutorialController_Info::Points TutorialController_Info::ActiveOf(Points points)
     return points;
 }
 
-Ref<SceneObject> TutorialController_Info::GetPointRnd(const Points& points, bool onlyCameraView, Vec2 camBorder) {
+Ref<SceneObject> TutorialController_Info::GetPointRnd(const Points& points, bool onlyCameraView,
+                                                      Vec2 camBorder) {
     Points usable = ActiveOf(points);
     if (onlyCameraView) {
         std::erase_if(usable, [&](const Ref<SceneObject>& p) { return !CheckCameraView(*p, camBorder); });
@@ -43,7 +44,8 @@ bool TutorialController_Info::CheckCameraView(const SceneObject& p, Vec2 camBord
     constexpr float kSlack = 0.025f;  // units
     const Ref<Camera> camera = CameraController::instance->Main();
     const Vec2 view = Vec2{camera->Aspect(), 1} * (2 * camera->size);
-    const Vec2 border = Vec2{std::max(0.0f, camBorder.x - kSlack), std::max(0.0f, camBorder.y - kSlack)} / view;
+    const Vec2 border =
+        Vec2{std::max(0.0f, camBorder.x - kSlack), std::max(0.0f, camBorder.y - kSlack)} / view;
     const Vec2 at = camera->WorldToViewport(p.Position());
     return at.x >= border.x && at.x < 1 - border.x && at.y >= border.y && at.y < 1 - border.y;
 }

@@ -26,7 +26,8 @@ public:
 
     /// `p` when it is active, else none.
     static Ref<SceneObject> GetPoint(Ref<SceneObject> p);
-    static Ref<SceneObject> GetPointRnd(const Points& points, bool onlyCameraView = false, Vec2 camBorder = {});
+    static Ref<SceneObject> GetPointRnd(const Points& points, bool onlyCameraView = false,
+                                        Vec2 camBorder = {});
     /// Whether `p` is in the main camera's view and at least `camBorder` units from its edges.
     static bool CheckCameraView(const SceneObject& p, Vec2 camBorder);
 

@@ -86,7 +86,9 @@ void AnimationController::Override(const AnimationClip& replacement) {
     _skeleton->ReplaceAnimation(replacement.name, replacement.source);
 }
 
-void AnimationController::OnCreate() { _skeleton->completed.Add({this, &AnimationController::OnClipComplete}); }
+void AnimationController::OnCreate() {
+    _skeleton->completed.Add({this, &AnimationController::OnClipComplete});
+}
 
 void AnimationController::OnEnable() { Play(_idle); }
 

@@ -59,8 +59,10 @@ TEST_F(Objects, DestructionWaitsForTheFrameEndAndFreesLast) {
 }
 
 TEST_F(Objects, ReparentingKeepsTheWorldPlacement) {
-    const Ref<SceneObject> parent = Make(R"({"name": "P", "position": [1, 2, 3], "rotation": 450, "scale": [-2, 2]})");
-    const Ref<SceneObject> child = Make(R"({"name": "C", "position": [0.5, 0, -1], "rotation": 10, "scale": 3})");
+    const Ref<SceneObject> parent =
+        Make(R"({"name": "P", "position": [1, 2, 3], "rotation": 450, "scale": [-2, 2]})");
+    const Ref<SceneObject> child =
+        Make(R"({"name": "C", "position": [0.5, 0, -1], "rotation": 10, "scale": 3})");
     const Vec3 corner = child->LocalToWorld({1, 1, 0});
 
     child->SetParent(parent);

@@ -21,7 +21,9 @@ protected:
             "children": [{"name": "Mast", "children": [{"name": "Flag", "Probe": {}}]}, {"name": "Bell"}]})");
     }
 
-    void Write(const std::string& file, std::string_view text) { Files::Write(options.dataFolder + "/" + file, text); }
+    void Write(const std::string& file, std::string_view text) {
+        Files::Write(options.dataFolder + "/" + file, text);
+    }
 };
 
 TEST_F(TemplateFiles, IncludesKeepTheirOwnReferencesAndTakeOverrides) {
@@ -72,10 +74,11 @@ TEST_F(TemplateFiles, MistakesNameTheFileAndTheObject) {
         {R"("include": "things/boat", "overrides": {"Oar": {}})", "no object Oar"},
     };
     for (const auto& [mistake, message] : cases) {
-        Write("bad.json", std::string(R"({"name": "Root", "children": [{"name": "Culprit", )") + mistake + "}]}");
+        Write("bad.json",
+              std::string(R"({"name": "Root", "children": [{"name": "Culprit", )") + mistake + "}]}");
         EXPECT_FALSE(Templates::Load("bad")) << mistake;
-        EXPECT_THAT(log.TakeFaults(),
-                    ElementsAre(testing::AllOf(HasSubstr("bad.json"), HasSubstr("Culprit"), HasSubstr(message))));
+        EXPECT_THAT(log.TakeFaults(), ElementsAre(testing::AllOf(HasSubstr("bad.json"), HasSubstr("Culprit"),
+                                                                 HasSubstr(message))));
     }
 }
 
