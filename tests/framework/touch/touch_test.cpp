@@ -1,4 +1,4 @@
-#include "touch_test.h"
+#include "framework/touch/touch_test.h"
 
 #include <string>
 #include <utility>

@@ -1,34 +1,20 @@
-// The fixture of tests that touch the screen: both cameras, the hub, and fingers placed in world units.
+// The fixture of tests that touch the screen: the game scene, and fingers placed in world units.
 #pragma once
 
 #include <gmock/gmock.h>
 
 #include "framework/flow/camera_controller.h"
+#include "framework/game_scene_test.h"
 #include "framework/touch/object_sort.h"
 #include "framework/touch/touch_controller.h"
 #include "platform/input/input.h"
-#include "support/engine_test.h"
 
 namespace kibu {
 
 MATCHER_P2(IsAt, x, y, "") { return Distance(Vec2(arg), Vec2(x, y)) < 0.001f; }
 
-class TouchTest : public EngineTest {
+class TouchTest : public GameSceneTest {
 protected:
-    TouchTest() {
-        const Ref<SceneObject> root = Make(R"({"name": "Game",
-            "CameraController": {"_main": {"_camera": "Main", "_transform": "Main"},
-                                 "_ui": {"_camera": "UI", "_transform": "UI"}},
-            "children": [
-                {"name": "Main", "z": -10, "Camera": {"clearColor": "#BFEBDD"}},
-                {"name": "UI", "z": -10, "Camera": {"layers": ["ui"], "order": 1}},
-                {"name": "Hub", "TouchController": {}, "TouchController_ObjectSort": {},
-                 "TouchObject_Velocity": {}}]})");
-        root->Get<CameraController>()->Init();
-        hub = root->Find("Hub")->Get<TouchController>();
-        hub->Init();
-    }
-
     /// Points are given as the fixed UI camera sees them.
     static Vec2 Pixel(Vec2 point) { return CameraController::instance->UI()->WorldToScreen(point); }
 
@@ -50,7 +36,7 @@ protected:
         Up(point);
     }
 
-    Ref<TouchController> hub;
+    Ref<TouchController> hub = TouchController::instance;
 };
 
 }  // namespace kibu

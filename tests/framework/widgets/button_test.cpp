@@ -1,4 +1,4 @@
-#include "../touch/touch_test.h"
+#include "framework/touch/touch_test.h"
 
 #include <string>
 #include <vector>
@@ -70,6 +70,7 @@ TEST_F(Buttons, LookPressedWhileTheFingerIsOnThemAndClickOnAReleaseInside) {
     Down({0, 0});
     Up({0.5f, 0});
     EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(sounds, ElementsAre(testing::HasSubstr("click")));
 
     Down({0, 0});
     engine->SetFocused(false);
@@ -114,7 +115,7 @@ TEST_F(Buttons, SkinsWrapAroundAndReturnAfterATouch) {
     EXPECT_EQ(shown(), "blue");
 }
 
-TEST_F(Buttons, TheBarKeepsBackInTheCornerAndReportsOnceWhenAllHaveArrived) {
+TEST_F(Buttons, TheBarPassesClicksOnAndReportsOnceWhenAllHaveArrived) {
     const auto bar = Make(R"({"name": "Bar", "include": "framework/widgets/button_bar",
         "GameButtonsClass": {"_buttons": ["BtnBack", "Slow", "Fixed"]},
         "children": [
@@ -127,8 +128,7 @@ TEST_F(Buttons, TheBarKeepsBackInTheCornerAndReportsOnceWhenAllHaveArrived) {
     bar->OnGameButtons_Click = [&](ButtonGeneral& which) { clicked.push_back(which.Name()); };
     bar->Init();
     Run(0.5f);
-    CameraController::instance->MainTransform()->SetXY({3, 0});
-    Tap(Vec2(CameraController::instance->GetUIPosition(-1, 1)) + Vec2{0.22f, -0.22f});
+    Tap(bar->_buttons.front()->Object().Position());
     Tap({0, 0});
     EXPECT_THAT(clicked, ElementsAre("BtnBack", "Slow"));
 
@@ -141,6 +141,20 @@ TEST_F(Buttons, TheBarKeepsBackInTheCornerAndReportsOnceWhenAllHaveArrived) {
     bar->Hide([&] { ++reports; });
     Run(1.5f);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Buttons, BackKeepsToTheCornerOfAnyScreenWhereverTheMainCameraIs) {
+    for (const int width : {960, 1280, 1680}) {
+        options.width = width;
+        options.height = 720;
+        RestartGame();
+        CameraController::instance->MainTransform()->SetXY({3, 1});
+        const auto bar = Make(R"({"include": "framework/widgets/button_bar"})");
+        bar->Get<GameButtonsClass>()->Init();
+        Run(0.5f);
+        const Rect face = bar->Find("Face")->Get<SpriteRenderer>()->Bounds();
+        EXPECT_THAT(Vec2(face.x, face.Max().y), IsAt(0.07f - width / 720.0f, 0.93f)) << width;
+    }
 }
 
 }  // namespace
