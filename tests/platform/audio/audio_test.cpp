@@ -1,0 +1,139 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/audio/audio_source.h"
+#include "platform/backends/sdl_audio.h"
+#include "support/engine_test.h"
+
+namespace kibu {
+namespace {
+
+constexpr const char* kEffect = "Sounds/Effects/bath/shower";
+constexpr const char* kTune = "Sounds/Music/menu";
+constexpr const char* kOtherTune = "Sounds/Music/bedroom";
+
+class AudioTest : public EngineTest {
+protected:
+    static Ref<AudioSource> Playing(const char* clip, bool isLoop = false, float volume = 1) {
+        const Ref<AudioSource> source = SceneObject::Create("Source")->Add<AudioSource>();
+        source->clip = AudioClip::Find(clip);
+        source->isLoop = isLoop;
+        source->SetVolume(volume);
+        source->Play();
+        return source;
+    }
+};
+
+TEST_F(AudioTest, WithoutADeviceClipsStillLastTheirRealLength) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    Provide(OpenSdlAudio());
+    EXPECT_TRUE(log.Contains("no sound device"));
+    EXPECT_FALSE(Playing("Sounds/none")->IsPlaying());
+
+    Time::SetScale(0);
+    const Ref<AudioSource> once = Playing(kEffect, false, 0);
+    const Ref<AudioSource> loop = Playing(kEffect, true);
+    EXPECT_TRUE(once->IsPlaying());
+    const float length = once->clip->Length();
+    ASSERT_GT(length, 0.5f);
+
+    Run(length - 0.1f);
+    EXPECT_TRUE(once->IsPlaying());
+    Run(0.2f);
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_NEAR(loop->Position(), 0.1f, 2 * kFrame);
+
+    loop->Object().SetActive(false);
+    EXPECT_FALSE(loop->IsPlaying());
+}
+
+TEST_F(AudioTest, APauseNeverLooksLikeTheEnd) {
+    const Ref<AudioSource> source = Playing(kEffect);
+    Run(0.2f);
+    source->Pause();
+    Run(source->clip->Length());
+    source->Resume();
+    engine->SetPaused(true);
+    clock->Advance(600);
+    engine->SetPaused(false);
+    Run(0.1f);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Position(), 0.3f, kFrame);
+}
+
+/// Listens to what the mixer hands to a device that plays nothing.
+class MixerTest : public AudioTest {
+protected:
+    MixerTest() {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        Provide(OpenSdlAudio());
+        Mix_SetPostMix(&MixerTest::Hear, this);
+    }
+    ~MixerTest() override { Mix_SetPostMix(nullptr, nullptr); }
+
+    /// The loudest sample in the next few buffers.
+    int Peak() {
+        constexpr int kBuffers = 6;
+        std::unique_lock lock(_mutex);
+        _buffers = -1;  // one may be half mixed already
+        _peak = 0;
+        EXPECT_TRUE(_heard.wait_for(lock, std::chrono::seconds(20), [&] { return _buffers >= kBuffers; }));
+        return _peak;
+    }
+
+private:
+    static void Hear(void* self, Uint8* bytes, int size) {
+        MixerTest& test = *static_cast<MixerTest*>(self);
+        const std::span samples(reinterpret_cast<const std::int16_t*>(bytes), size / sizeof(std::int16_t));
+        const std::scoped_lock lock(test._mutex);
+        if (test._buffers++ >= 0) {
+            test._peak = std::max<int>(test._peak, std::ranges::max(samples));
+        }
+        test._heard.notify_all();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _heard;
+    int _buffers = 0;
+    int _peak = 0;
+};
+
+TEST_F(MixerTest, TunesAndEffectsSoundTogetherEachAtItsOwnVolume) {
+    const std::vector sources{Playing(kTune, true, 0), Playing(kOtherTune, true, 0),
+                              Playing(kEffect, true, 0)};
+    for (const Ref<AudioSource>& source : sources) {
+        EXPECT_EQ(Peak(), 0);
+        source->SetVolume(1);
+        EXPECT_GT(Peak(), 0) << source->clip->Name();
+        source->SetVolume(0);
+    }
+
+    sources[0]->SetVolume(1);
+    sources[0]->Pause();
+    sources[1]->SetVolume(1);
+    engine->SetPaused(true);
+    EXPECT_EQ(Peak(), 0);
+    engine->SetPaused(false);
+    EXPECT_GT(Peak(), 0);
+    sources[1]->Stop();
+    EXPECT_EQ(Peak(), 0) << "the app's return must not resume a paused source";
+}
+
+TEST_F(MixerTest, QueuedSamplesArePlayedUntilTheyAreDropped) {
+    constexpr int kRate = 22050;
+    const std::unique_ptr<PcmVoice> voice = AudioBackend::Current().OpenPcm(kRate, 1);
+    EXPECT_EQ(Peak(), 0);
+    voice->Queue(std::vector<std::int16_t>(20 * kRate, 8000));
+    voice->SetVolume(0.5f);
+    Peak();  // the resampler overshoots at the start
+    EXPECT_NEAR(Peak(), 4000, 200);
+    voice->Clear();
+    EXPECT_EQ(Peak(), 0);
+}
+
+}  // namespace
+}  // namespace kibu

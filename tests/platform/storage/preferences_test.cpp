@@ -1,0 +1,84 @@
+#include "platform/storage/preferences.h"
+
+#include <filesystem>
+
+#include "platform/storage/files.h"
+#include "support/engine_test.h"
+
+namespace kibu {
+namespace {
+
+class PreferencesTest : public EngineTest {
+protected:
+    bool IsOnDisk(const std::string& key) const {
+        return Files::Read(file).value_or("").find(key) != std::string::npos;
+    }
+
+    const std::string file = Files::InDataFolder("preferences.json");
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesOverARestart) {
+    const std::string text = "\"Мия\"\n\\";
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 0.1f);
+    Preferences::SetFloat("whole", 2);
+    Preferences::SetFloat("no number", NAN);
+    Preferences::SetString(text, text);
+    Preferences::SetString("empty", "");
+    Preferences::SetInt("removed", 1);
+    Preferences::Remove("removed");
+    RestartEngine();
+
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 2);
+    EXPECT_EQ(Preferences::GetInt("whole", 9), 9);
+    EXPECT_EQ(Preferences::GetString(text), text);
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+    EXPECT_FALSE(Preferences::Has("removed"));
+}
+
+TEST_F(PreferencesTest, ChangesReachTheDiskSoonAndOnPauseAndQuit) {
+    Preferences::SetInt("soon", 1);
+    Run(1);
+    EXPECT_TRUE(IsOnDisk("soon"));
+
+    Preferences::SetInt("pause", 1);
+    engine->SetPaused(true);
+    EXPECT_TRUE(IsOnDisk("pause"));
+    engine->SetPaused(false);
+
+    Preferences::SetInt("quit", 1);
+    engine->Quit();
+    Step();
+    EXPECT_TRUE(IsOnDisk("quit"));
+}
+
+TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsMadeUpFor) {
+    Preferences::SetInt("old", 1);
+    Preferences::Save();
+    std::filesystem::create_directories(file + ".tmp/in the way");
+    Preferences::SetInt("new", 1);
+    Preferences::Save();
+    EXPECT_TRUE(IsOnDisk("old"));
+    EXPECT_FALSE(IsOnDisk("new"));
+
+    std::filesystem::remove_all(file + ".tmp");
+    RestartEngine();
+    EXPECT_TRUE(Preferences::Has("new"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndReadAsEmpty) {
+    for (const char* damaged :
+         {"", "null", "[1]", R"({"a": {"string": "secret)", R"({"a": {"int": 1}, "b": 2})"}) {
+        RestartEngine();
+        Files::Write(file, damaged);
+        EXPECT_FALSE(Preferences::Has("a")) << damaged;
+        EXPECT_EQ(Files::Read(file + ".damaged"), damaged);
+    }
+    EXPECT_TRUE(log.Contains("set aside"));
+    EXPECT_FALSE(log.Contains("secret"));
+}
+
+}  // namespace
+}  // namespace kibu
