@@ -6,6 +6,7 @@
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_controller.h"
 #include "framework/widgets/button_bar.h"
+#include "framework/widgets/tutorial_controller.h"
 #include "platform/base/log.h"
 
 namespace kibu {
@@ -68,6 +69,7 @@ Routine GameMainClass::OnSceneChange_Delay() {
         co_await Seconds(_sceneChangeDelay);
     }
     SetTouchWatch(false);
+    TutorialController::instance = nullptr;
     OnSfxPlay(false);
     CameraFadeIn();
 }
@@ -127,9 +129,30 @@ void GameMainClass::PlaySound(bool flag) {
     }
 }
 
-void GameMainClass::TutorialInit() {}
-void GameMainClass::TutorialShow() {}
-void GameMainClass::TutorialHide() {}
-void GameMainClass::TutorialSteep(int) {}
+// The tutorial
+
+void GameMainClass::TutorialInit() {
+    if (TutorialController::instance) {
+        TutorialController::instance->Init();
+    }
+}
+
+void GameMainClass::TutorialShow() {
+    if (TutorialController::instance) {
+        TutorialController::instance->Show();
+    }
+}
+
+void GameMainClass::TutorialHide() {
+    if (TutorialController::instance) {
+        TutorialController::instance->Hide();
+    }
+}
+
+void GameMainClass::TutorialSteep(int steep) {
+    if (TutorialController::instance) {
+        TutorialController::instance->Steep(steep);
+    }
+}
 
 }  // namespace kibu

@@ -10,6 +10,7 @@
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_controller.h"
 #include "framework/widgets/button_bar.h"
+#include "framework/widgets/tutorial_controller.h"
 #include "platform/net/gzip.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
@@ -202,6 +203,23 @@ TEST_F(LevelFlowTest, ClosingWaitsItsDelayThenSilencesTouchAndEffects) {
     EXPECT_FALSE(loop);
     EXPECT_TRUE(audio.IsMusicPlay(MUSIC_TYPE::bedroom));
     EXPECT_TRUE(audio.PlaySound(SOUND_TYPE::common_click));
+}
+
+TEST_F(LevelFlowTest, TheTutorialServesFromTheOpeningUntilTheClosing) {
+    struct NotingTutorial : TutorialController {
+        void Init() override { calls += "init "; }
+        void Show() override { calls += "show" + std::to_string(_curInfoId); }
+        std::string calls;
+    };
+    manager->LoadLevel(Kitchen);
+    GameMainClass& level = *GameMainClass::instance;
+    const Ref<NotingTutorial> tutorial = level.Object().Add<NotingTutorial>();
+    Step();
+    level.TutorialSteep(2);
+    level.TutorialShow();
+    Leave(Start);
+    level.TutorialShow();
+    EXPECT_EQ(tutorial->calls, "init show2");
 }
 
 TEST_F(LevelFlowTest, ATuneRestartsOnlyWhenTheLevelHasAnotherOne) {
