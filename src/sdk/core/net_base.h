@@ -35,11 +35,14 @@ protected:
                    float value);
 
 private:
+    RoutineHandle Start(Routine routine);
+    void Enqueue(NetInfo netInfo);
     Routine IESend(NetInfo netInfo, bool isDelay);
     Routine IESendGet(NetInfo netInfo);
     void SendFinish(NetInfo netInfo, bool status, const std::string& json);
     void OnQueuedReply(bool status);
     void IsNextOthers(bool isDelay);
+    /// The mirror has failed too: whoever asked for the configuration goes on without one.
     static void OnRavixInit(const NetInfo& netInfo);
 
     Routine IEEvents();

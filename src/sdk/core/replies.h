@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/storage/json.h"
 #include "sdk/core/net_info.h"
@@ -11,6 +12,16 @@ namespace kibu {
 
 /// The object that a reply consists of. Throws `JsonError` for anything else.
 Json ReadReply(const std::string& json);
+
+/// Each item of a list as `read` gives it; an absent list is empty.
+template <class Read>
+auto ReadList(const Json& list, Read read) {
+    std::vector<decltype(read(list))> items;
+    for (const Json& item : list.Items()) {
+        items.push_back(read(item));
+    }
+    return items;
+}
 
 struct THandsHakes {
     std::string Hash;
@@ -23,6 +34,7 @@ struct THandsHakes {
 struct TEvents {
     int Result = 0;  // how many events the server took
 
+    static TEvents Read(const Json& json);
     /// 0 and a crash report on any failure.
     static int Parse(const std::string& json);
     int Apply() const { return Result; }
