@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/net/gzip.h"
 #include "standins/server/standin_server.h"
 
 namespace kibu {
@@ -19,15 +20,7 @@ using testing::HasSubstr;
 
 constexpr const char* kSuffix = "?id=4&token=MainToken";
 
-std::string Gunzip(const std::string& bytes) {
-    std::string text;
-    httplib::detail::gzip_decompressor().decompress(bytes.data(), bytes.size(),
-                                                    [&](const char* data, size_t size) {
-                                                        text.append(data, size);
-                                                        return true;
-                                                    });
-    return text;
-}
+std::string Gunzip(const std::string& bytes) { return Gzip::Decompress(bytes).value_or("not gzip"); }
 
 class StandinServerTest : public testing::Test {
 protected:

@@ -99,6 +99,10 @@ private:
     }
 
     void SetForm(const HttpFields& form) {
+        if (form.empty()) {
+            Set(CURLOPT_POSTFIELDS, "");
+            return;
+        }
         _form.reset(curl_mime_init(Handle()));
         for (const auto& [name, value] : form) {
             curl_mimepart* part = curl_mime_addpart(_form.get());

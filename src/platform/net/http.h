@@ -26,7 +26,7 @@ struct HttpReply {
 class Http {
 public:
     static void Get(std::string url, HttpFields headers, Callback<HttpReply> onReply);
-    /// A multipart form.
+    /// A multipart form. One without fields, which that format cannot hold, goes as an empty URL-encoded one.
     static void Post(std::string url, HttpFields form, Callback<HttpReply> onReply, HttpFields headers = {});
 
     /// In seconds of wall time; 10 at first.

@@ -32,7 +32,8 @@ struct DefaultQueue {
     EAdUnitType::E kind;
     int showTime;  // seconds
 };
-constexpr DefaultQueue kDefaultQueues[] = {{EAdUnitType::_BANNER, 38}, {EAdUnitType::_INTERSTITIAL, 3}, {EAdUnitType::_REWARD, 30}};
+constexpr DefaultQueue kDefaultQueues[] = {
+    {EAdUnitType::_BANNER, 38}, {EAdUnitType::_INTERSTITIAL, 3}, {EAdUnitType::_REWARD, 30}};
 
 std::string QueueText(const DefaultQueue& queue, EStoreType store) {
     const int network = store == EStoreType::_HUAWEI ? EAdNetworkType::_HUADS : EAdNetworkType::_ADMOB;
@@ -40,7 +41,9 @@ std::string QueueText(const DefaultQueue& queue, EStoreType store) {
            R"(,"L":5,"V":0,"S":)" + std::to_string(queue.showTime) + R"(,"P":2}]})";
 }
 
-std::string ScenarioKey(EAdUnitType::E kind) { return "mk_scenarioRules_" + std::string(EAdUnitType::GetString(kind)); }
+std::string ScenarioKey(EAdUnitType::E kind) {
+    return "mk_scenarioRules_" + std::string(EAdUnitType::GetString(kind));
+}
 
 std::string StoreAddress() {
     const KitSettings& settings = BuildConfig::Settings();
@@ -90,14 +93,20 @@ void dbLocal::SetSessionPeriod(int sessionPeriod) {
 }
 
 std::string dbLocal::_domenUrlClick() const { return Preferences::GetString(kUrlClick, StoreAddress()); }
-std::string dbLocal::_domenUrlImage() const { return Preferences::GetString(kUrlImage, BuildConfig::Settings().imageServer); }
-std::string dbLocal::_domenUrlVideo() const { return Preferences::GetString(kUrlVideo, BuildConfig::Settings().imageServer); }
+std::string dbLocal::_domenUrlImage() const {
+    return Preferences::GetString(kUrlImage, BuildConfig::Settings().imageServer);
+}
+std::string dbLocal::_domenUrlVideo() const {
+    return Preferences::GetString(kUrlVideo, BuildConfig::Settings().imageServer);
+}
 
 void dbLocal::SetDomenUrlClick(const std::string& url) { SaveText(kUrlClick, url); }
 void dbLocal::SetDomenUrlImage(const std::string& url) { SaveText(kUrlImage, url); }
 void dbLocal::SetDomenUrlVideo(const std::string& url) { SaveText(kUrlVideo, url); }
 
-std::string dbLocal::GetScenarioRules(EAdUnitType::E kind) const { return Preferences::GetString(ScenarioKey(kind)); }
+std::string dbLocal::GetScenarioRules(EAdUnitType::E kind) const {
+    return Preferences::GetString(ScenarioKey(kind));
+}
 
 void dbLocal::SetScenarioRules(EAdUnitType::E kind, const std::string& scenarioRules) {
     if (!scenarioRules.empty()) {

@@ -65,7 +65,8 @@ int DevInfo::_SCREEN_ORIENTATION() const { return static_cast<int>(Device::Orien
 int DevInfo::_SCREEN_HEIGHT() const { return Screen::Height(); }
 int DevInfo::_SCREEN_WIDTH() const { return Screen::Width(); }
 
-void DevInfo::OnCreate(int clientType, const std::string& clientId, const std::string& operatingSystemVersion, const std::string& bundleCode) {
+void DevInfo::OnCreate(int clientType, const std::string& clientId, const std::string& operatingSystemVersion,
+                       const std::string& bundleCode) {
     if (!clientId.empty()) {
         IdbLocal::_this->SetClientID(clientId);
     }

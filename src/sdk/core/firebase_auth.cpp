@@ -26,17 +26,21 @@ void OnAuthData(const DL_OnAuthData& onAuthData, const AccountUser& user) {
 }
 
 /// Answers a task that was cancelled or has failed, and hands a finished one to `onFinished`.
-IAccountService::OnResult WhenFinished(const DL_OnAuthError& onAuthError, const Callback<AccountResult>& onFinished) {
+IAccountService::OnResult WhenFinished(const DL_OnAuthError& onAuthError,
+                                       const Callback<AccountResult>& onFinished) {
     return OnMainThread<AccountResult>([onAuthError, onFinished](const AccountResult& result) {
         switch (result.status) {
             case Status::finished: onFinished(result); break;
             case Status::cancelled: OnAuthError(onAuthError, AccountError::kCancelled); break;
-            case Status::failed: OnAuthError(onAuthError, result.errorCode.value_or(IKFirebaseAuth::kForeignFailure)); break;
+            case Status::failed:
+                OnAuthError(onAuthError, result.errorCode.value_or(IKFirebaseAuth::kForeignFailure));
+                break;
         }
     });
 }
 
-void AnswerWithUser(const std::optional<AccountUser>& user, const DL_OnAuthError& onAuthError, const DL_OnAuthData& onAuthData) {
+void AnswerWithUser(const std::optional<AccountUser>& user, const DL_OnAuthError& onAuthError,
+                    const DL_OnAuthData& onAuthData) {
     if (user) {
         OnAuthData(onAuthData, *user);
     } else {
@@ -44,13 +48,15 @@ void AnswerWithUser(const std::optional<AccountUser>& user, const DL_OnAuthError
     }
 }
 
-void AnswerDeletion(Status status, const AccountUser& user, const DL_OnAuthError& onAuthError, const DL_OnAuthData& onAuthData) {
+void AnswerDeletion(Status status, const AccountUser& user, const DL_OnAuthError& onAuthError,
+                    const DL_OnAuthData& onAuthData) {
     Log::Info("KFirebaseAuth: the deletion of the account has ended");
     switch (status) {
         case Status::finished: OnAuthData(onAuthData, user); break;
         case Status::cancelled: OnAuthError(onAuthError, AccountError::kCancelled); break;
         case Status::failed:
-            ReportCrash("KFirebaseAuth", "DeleteAccount", std::to_string(IKFirebaseAuth::kNotDeleted), " not delete account");
+            ReportCrash("KFirebaseAuth", "DeleteAccount", std::to_string(IKFirebaseAuth::kNotDeleted),
+                        " not delete account");
             OnAuthError(onAuthError, IKFirebaseAuth::kNotDeleted);
             break;
     }
@@ -78,7 +84,8 @@ void KFirebaseAuth::SignDefault(DL_OnAuthError onAuthError, DL_OnAuthData onAuth
     service->CheckDependencies(OnMainThread<std::optional<int>>({this, onStatus}));
 }
 
-void KFirebaseAuth::SignIn(const std::string& email, const std::string& password, DL_OnAuthError onAuthError, DL_OnAuthData onAuthData) {
+void KFirebaseAuth::SignIn(const std::string& email, const std::string& password, DL_OnAuthError onAuthError,
+                           DL_OnAuthData onAuthData) {
     if (!RequireService(onAuthError)) {
         return;
     }
@@ -88,11 +95,14 @@ void KFirebaseAuth::SignIn(const std::string& email, const std::string& password
     m_auth->SignIn(email, password, WhenFinished(onAuthError, onSignedIn));
 }
 
-void KFirebaseAuth::Create(bool isSendEmailVerification, const std::string& email, const std::string& password, DL_OnAuthError onAuthError, DL_OnAuthData onAuthData) {
+void KFirebaseAuth::Create(bool isSendEmailVerification, const std::string& email,
+                           const std::string& password, DL_OnAuthError onAuthError,
+                           DL_OnAuthData onAuthData) {
     if (!RequireService(onAuthError)) {
         return;
     }
-    const auto onCreated = [this, isSendEmailVerification, onAuthError, onAuthData](const AccountResult& result) {
+    const auto onCreated = [this, isSendEmailVerification, onAuthError,
+                            onAuthData](const AccountResult& result) {
         if (!result.user || !isSendEmailVerification) {
             AnswerWithUser(result.user, onAuthError, onAuthData);
             return;
@@ -118,9 +128,10 @@ void KFirebaseAuth::DeleteAccount(DL_OnAuthError onAuthError, DL_OnAuthData onAu
         return;
     }
     try {
-        m_auth->DeleteUser(OnMainThread<AccountResult>([user, onAuthError, onAuthData](const AccountResult& result) {
-            AnswerDeletion(result.status, *user, onAuthError, onAuthData);
-        }));
+        m_auth->DeleteUser(
+            OnMainThread<AccountResult>([user, onAuthError, onAuthData](const AccountResult& result) {
+                AnswerDeletion(result.status, *user, onAuthError, onAuthData);
+            }));
     } catch (const AccountError& error) {
         Log::Error(std::string("KFirebaseAuth: the account cannot be deleted: ") + error.what());
         OnAuthError(onAuthError, error.code);
@@ -129,7 +140,8 @@ void KFirebaseAuth::DeleteAccount(DL_OnAuthError onAuthError, DL_OnAuthData onAu
 
 void KFirebaseAuth::ForgotPassword(const std::string& email, DL_OnAuthError onAuthError, DL_OnDone onDone) {
     if (RequireService(onAuthError)) {
-        m_auth->SendPasswordReset(email, WhenFinished(onAuthError, [onDone](const AccountResult&) { onDone(); }));
+        m_auth->SendPasswordReset(email,
+                                  WhenFinished(onAuthError, [onDone](const AccountResult&) { onDone(); }));
     }
 }
 

@@ -21,7 +21,8 @@ constexpr int kEventHosts = 2;
 std::string DecimalText(float value) {
     constexpr int kDigits = 7;  // what single precision holds
     std::array<char, 32> text{};
-    return {text.data(), std::to_chars(text.begin(), text.end(), value, std::chars_format::general, kDigits).ptr};
+    return {text.data(),
+            std::to_chars(text.begin(), text.end(), value, std::chars_format::general, kDigits).ptr};
 }
 
 std::string PickEventsHost(std::string pattern) {
@@ -40,16 +41,19 @@ void NetBase::StartEvents(const std::string& uId) {
         return;
     }
     m_uID = uId.empty() ? "0" : uId;
-    m_urlRequestEvents = PickEventsHost(BuildConfig::Settings()._URL_EVENTS) + "/api" + std::string(Commands::GetValue(Commands::_EVENTS));
+    m_urlRequestEvents = PickEventsHost(BuildConfig::Settings()._URL_EVENTS) + "/api" +
+                         std::string(Commands::GetValue(Commands::_EVENTS));
     m_routineEvents = Start(IEEvents());
 }
 
-bool NetBase::KeepEvent(const std::string& name, const std::string& subName, const std::string& extra, float value) {
+bool NetBase::KeepEvent(const std::string& name, const std::string& subName, const std::string& extra,
+                        float value) {
     if (ml_events.size() >= kMostEvents) {
         return false;
     }
-    ml_events.push_back("{\"U0\":" + Json::Quote(name) + ",\"U1\":" + Json::Quote(subName) + ",\"U2\":" + Json::Quote(extra) +
-                        ",\"U3\":" + Json::Quote(DecimalText(value)) + ",\"T\":" + std::to_string(ThreadTimer::GetUnixTimeStampMiliSeconds()) + "}");
+    ml_events.push_back("{\"U0\":" + Json::Quote(name) + ",\"U1\":" + Json::Quote(subName) +
+                        ",\"U2\":" + Json::Quote(extra) + ",\"U3\":" + Json::Quote(DecimalText(value)) +
+                        ",\"T\":" + std::to_string(ThreadTimer::GetUnixTimeStampMiliSeconds()) + "}");
     return true;
 }
 
@@ -86,7 +90,8 @@ void NetBase::OnReceiveSendEvents(const std::string& json, const NetExtra& statu
     // Held against the batch, not the list: what was added meanwhile has not been sent.
     if (taken < 0 || std::cmp_greater(taken, m_countEventsSent)) {
         ReportCrash("NetBase", "OnReceiveSendEvents", "402",
-                    "the server took " + std::to_string(taken) + " of " + std::to_string(m_countEventsSent) + " events");
+                    "the server took " + std::to_string(taken) + " of " + std::to_string(m_countEventsSent) +
+                        " events");
         return;
     }
     ml_events.erase(ml_events.begin(), ml_events.begin() + taken);

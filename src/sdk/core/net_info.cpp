@@ -16,7 +16,8 @@ void NetInfo::Set_AUTH_TOKEN() {
     if (_AUTH_TOKEN->empty()) {
         const KitSettings& settings = BuildConfig::Settings();
         const bool isMainAccount = BuildConfig::_KIBU_ADS_ACCOUNT_ID == kMainAccount;
-        *_AUTH_TOKEN = "?id=" + AccountId() + "&token=" + (isMainAccount ? settings.accountToken : settings.otherToken);
+        *_AUTH_TOKEN =
+            "?id=" + AccountId() + "&token=" + (isMainAccount ? settings.accountToken : settings.otherToken);
     }
 }
 
@@ -36,7 +37,8 @@ NetInfo::NetInfo(DL_OnReceive onReceive, HttpFields postParams, std::string urlR
 
 NetInfo& NetInfo::SetReserve() {
     me_netCommand = Commands::_RAVIX_RESERVE;
-    m_urlRequest = BuildConfig::Settings().mirror + "/stat/init/" + IDevInfo::_this->_STORE_TYPE() + "/" + AccountId();
+    m_urlRequest =
+        BuildConfig::Settings().mirror + "/stat/init/" + IDevInfo::_this->_STORE_TYPE() + "/" + AccountId();
     return *this;
 }
 

@@ -37,7 +37,8 @@ Routine IEHandsHakes(NetInfo netInfo) {
 
 }  // namespace
 
-void ReportCrash(const std::string& className, const std::string& methodName, const std::string& code, const std::string& message) {
+void ReportCrash(const std::string& className, const std::string& methodName, const std::string& code,
+                 const std::string& message) {
     if (INetRequest::_this) {
         INetRequest::_this->CrashError(className, methodName, code, message);
     }
@@ -52,7 +53,8 @@ void NetRequest::Create(Ref<Component> host) {
 }
 
 void NetRequest::HandsHakes(DL_OnReceive onReceive, Ref<Component> host) {
-    host->StartRoutine(IEHandsHakes({std::move(onReceive), {}, {}, Commands::_HANDSHAKES, Urls()._URL_HANDSHAKES, true}));
+    host->StartRoutine(
+        IEHandsHakes({std::move(onReceive), {}, {}, Commands::_HANDSHAKES, Urls()._URL_HANDSHAKES, true}));
 }
 
 void NetRequest::OnInstallRefferer(const std::string& installRefferer) {
@@ -85,7 +87,8 @@ HttpFields NetRequest::GetPostInitOrGs(EAdUnitType::E kind, bool isQueueReset) {
     return form;
 }
 
-void NetRequest::RavixInit(DL_OnReceive onReceive, EAdUnitType::E kind, const std::string& kindList, bool isQueueReset, const std::string& hash) {
+void NetRequest::RavixInit(DL_OnReceive onReceive, EAdUnitType::E kind, const std::string& kindList,
+                           bool isQueueReset, const std::string& hash) {
     HttpFields form = GetPostInitOrGs(kind, isQueueReset);
     AddPostParams(form, Keys::_AD_TYPE_LIST, kindList);
     AddPostParams(form, Keys::_HASH, hash);
@@ -93,7 +96,8 @@ void NetRequest::RavixInit(DL_OnReceive onReceive, EAdUnitType::E kind, const st
 }
 
 void NetRequest::RavixScenarioGet(DL_OnReceive onReceive, EAdUnitType::E kind, bool isQueueReset) {
-    Send({std::move(onReceive), kind, GetPostInitOrGs(kind, isQueueReset), Commands::_RAVIX_SCENARIO_GET, Urls()._URL_RAVIX, true});
+    Send({std::move(onReceive), kind, GetPostInitOrGs(kind, isQueueReset), Commands::_RAVIX_SCENARIO_GET,
+          Urls()._URL_RAVIX, true});
 }
 
 void NetRequest::SendSessionTime(int sessionTime) {
@@ -111,35 +115,43 @@ void NetRequest::SendAdEvent(Commands::E command, HttpFields form, DL_OnReceive 
     Send({std::move(onReceive), {}, std::move(form), command, Urls()._URL_EVENT, true});
 }
 
-void NetRequest::SendEventLoaded(EAdNetworkType::E network, EAdUnitType::E kind, int adUnitPrice, const std::string& kibuAdId) {
+void NetRequest::SendEventLoaded(EAdNetworkType::E network, EAdUnitType::E kind, int adUnitPrice,
+                                 const std::string& kibuAdId) {
     SendAdEvent(Commands::_EVENT_ON_LOADED, SendEventDefault(network, adUnitPrice, kibuAdId, kind));
 }
 
-void NetRequest::SendEventLoadFailed(EAdNetworkType::E network, EAdUnitType::E kind, int adUnitPrice, const std::string& kibuAdId, int errorCode) {
+void NetRequest::SendEventLoadFailed(EAdNetworkType::E network, EAdUnitType::E kind, int adUnitPrice,
+                                     const std::string& kibuAdId, int errorCode) {
     HttpFields form = SendEventDefault(network, adUnitPrice, kibuAdId, kind);
     AddPostParams(form, Keys::_ERROR_TYPE_INT, errorCode);
     SendAdEvent(Commands::_EVENT_LOAD_FAILED, std::move(form));
 }
 
-void NetRequest::SendEventShowing(EAdNetworkType::E network, EAdUnitType::E kind, int adUnitPrice, int ruleId, const std::string& kibuAdId) {
+void NetRequest::SendEventShowing(EAdNetworkType::E network, EAdUnitType::E kind, int adUnitPrice, int ruleId,
+                                  const std::string& kibuAdId) {
     HttpFields form = SendEventDefault(network, adUnitPrice, kibuAdId, kind);
     AddPostParams(form, Keys::_ID_RULE, ruleId);
     SendAdEvent(Commands::_EVENT_SHOWING, std::move(form));
 }
 
-void NetRequest::SendEventShowingError(EAdNetworkType::E network, int adUnitPrice, const std::string& kibuAdId, EAdUnitType::E kind, const std::string& messageError) {
+void NetRequest::SendEventShowingError(EAdNetworkType::E network, int adUnitPrice,
+                                       const std::string& kibuAdId, EAdUnitType::E kind,
+                                       const std::string& messageError) {
     HttpFields form = SendEventDefault(network, adUnitPrice, kibuAdId, kind);
     AddPostParams(form, Keys::_ERROR, messageError);
     SendAdEvent(Commands::_EVENT_SHOW_ERROR, std::move(form));
 }
 
-void NetRequest::SendEventClick(EAdNetworkType::E network, EAdUnitType::E kind, int adUnitPrice, int ruleId, const std::string& kibuAdId) {
+void NetRequest::SendEventClick(EAdNetworkType::E network, EAdUnitType::E kind, int adUnitPrice, int ruleId,
+                                const std::string& kibuAdId) {
     HttpFields form = SendEventDefault(network, adUnitPrice, kibuAdId, kind);
     AddPostParams(form, Keys::_ID_RULE, ruleId);
     SendAdEvent(Commands::_EVENT_CLICK, std::move(form));
 }
 
-void NetRequest::SendEventRewarded(DL_OnReceive onReceive, EAdNetworkType::E network, int adUnitPrice, int ruleId, const std::string& kibuAdId, bool isIgnore, const std::string& tag) {
+void NetRequest::SendEventRewarded(DL_OnReceive onReceive, EAdNetworkType::E network, int adUnitPrice,
+                                   int ruleId, const std::string& kibuAdId, bool isIgnore,
+                                   const std::string& tag) {
     HttpFields form = SendEventDefault(network, adUnitPrice, kibuAdId, EAdUnitType::_REWARD);
     AddPostParams(form, Keys::_ID_RULE, ruleId);
     AddPostParams(form, Keys::_IGNORE_REWARD, isIgnore ? 1 : 0);
@@ -154,16 +166,20 @@ void NetRequest::SendRateAppResult(DL_OnReceive onReceive, ERateAppResult result
     SendAdEvent(Commands::_EVENT_RATE_APP, std::move(form), std::move(onReceive));
 }
 
-void NetRequest::CrashError(const std::string& className, const std::string& methodName, const std::string& code, const std::string& message) {
+void NetRequest::CrashError(const std::string& className, const std::string& methodName,
+                            const std::string& code, const std::string& message) {
     CrashSend(className, methodName, "???", code, message);
 }
 
-void NetRequest::CrashWarn(const std::string& className, const std::string& methodName, const std::string& code, const std::string& message) {
+void NetRequest::CrashWarn(const std::string& className, const std::string& methodName,
+                           const std::string& code, const std::string& message) {
     CrashSend(className, methodName, "!!!", code, message);
 }
 
-void NetRequest::CrashSend(const std::string& className, const std::string& methodName, const std::string& mark, const std::string& code, const std::string& message) {
-    SendCrashReport("U_SDK: " + className + ": " + methodName + ": " + mark, code.empty() ? message : code + ": " + message);
+void NetRequest::CrashSend(const std::string& className, const std::string& methodName,
+                           const std::string& mark, const std::string& code, const std::string& message) {
+    SendCrashReport("U_SDK: " + className + ": " + methodName + ": " + mark,
+                    code.empty() ? message : code + ": " + message);
 }
 
 void NetRequest::SendCrashReport(const std::string& crashDetails, const std::string& messageError) {
@@ -187,13 +203,15 @@ void NetRequest::SetEventsUID(const std::string& uId, Dl_OnEvents onEvents) {
     onEvents(true);
 }
 
-void NetRequest::AddEvents(const std::string& name, const std::string& subName, const std::string& extra, float value) {
+void NetRequest::AddEvents(const std::string& name, const std::string& subName, const std::string& extra,
+                           float value) {
     if (!KeepEvent(name, subName, extra, value)) {
         CrashError("NetRequest", "AdddEvent", "ml_events.Count > 255", "");
     }
 }
 
-void NetRequest::AuthLogIn(const std::string& email, const std::string& password, const std::string& userId, DL_OnReceive onReceive) {
+void NetRequest::AuthLogIn(const std::string& email, const std::string& password, const std::string& userId,
+                           DL_OnReceive onReceive) {
     SendAuth(Commands::_AUTH_LOGIN, email, password, userId, std::move(onReceive));
 }
 
@@ -205,7 +223,8 @@ void NetRequest::AuthDelete(const std::string& email, const std::string& userId,
     SendAuth(Commands::_AUTH_DELETE, email, "", userId, std::move(onReceive));
 }
 
-void NetRequest::SendAuth(Commands::E command, const std::string& email, const std::string& password, const std::string& userId, DL_OnReceive onReceive) {
+void NetRequest::SendAuth(Commands::E command, const std::string& email, const std::string& password,
+                          const std::string& userId, DL_OnReceive onReceive) {
     HttpFields form = GetDefaultParams();
     AddPostParams(form, Keys::_SDK_VERSION_CODE, BuildConfig::_SDK_VERSION_FULL);
     AddPostParams(form, Keys::_EMAIL, email);

@@ -16,7 +16,8 @@ constexpr int kRefusedDeviceCount = 89;
 
 /// None, and a crash report in the record's name, when the body cannot be read.
 template <class Record>
-std::optional<Record> ReadOrReport(const std::string& json, const char* className, const char* code = kNotRead) {
+std::optional<Record> ReadOrReport(const std::string& json, const char* className,
+                                   const char* code = kNotRead) {
     try {
         return Record::Read(ReadReply(json));
     } catch (const JsonError& error) {
@@ -57,7 +58,10 @@ int TEvents::Parse(const std::string& json) {
 }
 
 TRavix_Reward TRavix_Reward::Read(const Json& json) {
-    return {.I = json["I"].BoolOr(false), .D = json["D"].IntOr(0), .S = json["S"].IntOr(0), .N = json["N"].IntOr(0)};
+    return {.I = json["I"].BoolOr(false),
+            .D = json["D"].IntOr(0),
+            .S = json["S"].IntOr(0),
+            .N = json["N"].IntOr(0)};
 }
 
 void TRavix_Reward::Parse(const std::string& json) {

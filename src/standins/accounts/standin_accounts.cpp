@@ -17,11 +17,14 @@ constexpr std::size_t kShortestPassword = 6;
 AccountResult Failure(int code) { return {.status = AccountResult::Status::failed, .errorCode = code}; }
 
 void AnswerLater(IAccountService::OnResult onResult, AccountResult result) {
-    Dispatcher::Main().Enqueue([onResult = std::move(onResult), result = std::move(result)] { onResult(result); });
+    Dispatcher::Main().Enqueue(
+        [onResult = std::move(onResult), result = std::move(result)] { onResult(result); });
 }
 
 std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::ranges::transform(text, text.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return text;
 }
 
@@ -29,8 +32,9 @@ std::string LowerCase(std::string text) {
 bool IsAddress(std::string_view email) {
     const std::size_t at = email.find('@');
     const std::size_t dot = email.rfind('.');
-    return std::ranges::all_of(email, [](char c) { return c > ' ' && c <= '~'; }) && std::ranges::count(email, '@') == 1 &&
-           at > 0 && dot != std::string_view::npos && dot > at + 1 && dot + 1 < email.size();
+    return std::ranges::all_of(email, [](char c) { return c > ' ' && c <= '~'; }) &&
+           std::ranges::count(email, '@') == 1 && at > 0 && dot != std::string_view::npos && dot > at + 1 &&
+           dot + 1 < email.size();
 }
 
 std::optional<int> CheckEmail(const std::string& email) {
@@ -70,8 +74,11 @@ void StandinAccounts::SignIn(const std::string& email, const std::string& passwo
         AnswerLater(std::move(onResult), Failure(error.value_or(AccountError::kUserNotFound)));
         return;
     }
-    OnWorker([hash = found->second.passwordHash, password] { return MatchesHash(password, hash) ? hash : ""; },
-             {this, [this, key = found->first, onResult](const std::string& hash) { onResult(FinishSignIn(key, hash)); }});
+    OnWorker(
+        [hash = found->second.passwordHash, password] { return MatchesHash(password, hash) ? hash : ""; },
+        {this, [this, key = found->first, onResult](const std::string& hash) {
+             onResult(FinishSignIn(key, hash));
+         }});
 }
 
 AccountResult StandinAccounts::FinishSignIn(const std::string& email, const std::string& matchedHash) {
@@ -93,7 +100,9 @@ void StandinAccounts::CreateUser(const std::string& email, const std::string& pa
         return;
     }
     OnWorker([password] { return HashPassword(password); },
-             {this, [this, key = LowerCase(email), onResult](const std::string& hash) { onResult(FinishCreation(key, hash)); }});
+             {this, [this, key = LowerCase(email), onResult](const std::string& hash) {
+                  onResult(FinishCreation(key, hash));
+              }});
 }
 
 AccountResult StandinAccounts::FinishCreation(const std::string& email, const std::string& passwordHash) {
@@ -110,7 +119,8 @@ AccountResult StandinAccounts::FinishCreation(const std::string& email, const st
 
 void StandinAccounts::SendPasswordReset(const std::string& email, OnResult onResult) {
     const bool isKnown = _records.accounts.contains(LowerCase(email));
-    AnswerLater(std::move(onResult), isKnown ? AccountResult() : Failure(CheckEmail(email).value_or(AccountError::kUserNotFound)));
+    AnswerLater(std::move(onResult),
+                isKnown ? AccountResult() : Failure(CheckEmail(email).value_or(AccountError::kUserNotFound)));
 }
 
 void StandinAccounts::SignOut() {
@@ -119,7 +129,8 @@ void StandinAccounts::SignOut() {
 }
 
 void StandinAccounts::SendEmailVerification(OnResult onResult) {
-    AnswerLater(std::move(onResult), CurrentUser() ? AccountResult() : Failure(AccountError::kNoSignedInUser));
+    AnswerLater(std::move(onResult),
+                CurrentUser() ? AccountResult() : Failure(AccountError::kNoSignedInUser));
 }
 
 void StandinAccounts::DeleteUser(OnResult onResult) {
@@ -135,7 +146,8 @@ void StandinAccounts::OnWorker(std::function<std::string()> job, Callback<std::s
         return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
     const Dispatcher dispatcher = Dispatcher::Main();
-    auto run = [dispatcher, work = dispatcher.BeginWork(), job = std::move(job), onDone = std::move(onDone)]() mutable {
+    auto run = [dispatcher, work = dispatcher.BeginWork(), job = std::move(job),
+                onDone = std::move(onDone)]() mutable {
         // Taken out, since the future keeps this function, and with it the password, until it is dropped.
         const std::string text = std::exchange(job, nullptr)();
         dispatcher.Enqueue([onDone = std::move(onDone), text] { onDone(text); });
@@ -169,10 +181,12 @@ void StandinAccounts::Load() {
 AccountResult StandinAccounts::Commit(Records records) {
     std::string accounts;
     for (const auto& [email, account] : records.accounts) {
-        accounts += (accounts.empty() ? "" : ",") + Json::Quote(email) + R"(:{"userId":)" + Json::Quote(account.userId) +
-                    R"(,"passwordHash":)" + Json::Quote(account.passwordHash) + "}";
+        accounts += (accounts.empty() ? "" : ",") + Json::Quote(email) + R"(:{"userId":)" +
+                    Json::Quote(account.userId) + R"(,"passwordHash":)" + Json::Quote(account.passwordHash) +
+                    "}";
     }
-    if (!Files::Write(_file, R"({"signedIn":)" + Json::Quote(records.signedIn) + R"(,"accounts":{)" + accounts + "}}")) {
+    if (!Files::Write(_file, R"({"signedIn":)" + Json::Quote(records.signedIn) + R"(,"accounts":{)" +
+                                 accounts + "}}")) {
         return Failure(AccountError::kFailure);
     }
     _records = std::move(records);

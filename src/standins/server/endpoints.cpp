@@ -1,6 +1,5 @@
 #include "standins/server/endpoints.h"
 
-#include <httplib.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/net/gzip.h"
 #include "standins/server/secrets.h"
 
 namespace kibu {
@@ -40,16 +40,6 @@ ServerAddresses AddressesAt(const std::string& base) {
 }
 
 std::string GivenOrRandom(const std::string& token) { return token.empty() ? RandomToken() : token; }
-
-std::string Gzip(const std::string& text) {
-    std::string packed;
-    httplib::detail::gzip_compressor().compress(text.data(), text.size(), true,
-                                                [&](const char* data, size_t size) {
-                                                    packed.append(data, size);
-                                                    return true;
-                                                });
-    return packed;
-}
 
 std::string CountEvents(const ServerRequest& request) {
     const json batch = json::parse(request.Field("D"), nullptr, false);
@@ -121,7 +111,7 @@ ServerReply ServerEndpoints::Pack(const ServerRequest& request, std::string text
     const bool packed = path == kInit || path == kScenario || path.starts_with(StandinServer::kMirror);
     // The client unpacks by itself, so there is no Content-Encoding; the neutral type keeps the library from
     // adding one.
-    return {ServerReply::kOk, packed ? Gzip(text) : std::move(text)};
+    return {ServerReply::kOk, packed ? Gzip::Compress(text) : std::move(text)};
 }
 
 ServerReply ServerEndpoints::AnswerPost(const ServerRequest& request) const {

@@ -44,4 +44,18 @@ bool SameToken(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+std::string HashPassword(std::string_view password) {
+    StartSodium();
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    const int status =
+        crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    return status == 0 ? hash.data() : "";
+}
+
+bool MatchesHash(std::string_view password, const std::string& hash) {
+    StartSodium();
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
 }  // namespace kibu

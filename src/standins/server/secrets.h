@@ -1,4 +1,4 @@
-// Making and comparing the stand-in server's tokens.
+// Making and comparing the stand-ins' tokens and password hashes.
 #pragma once
 
 #include <string>
@@ -12,5 +12,9 @@ std::string RandomToken();
 std::string DerivedToken(std::string_view key, std::string_view subject);
 /// Compares in a time that does not tell where the two differ.
 bool SameToken(std::string_view a, std::string_view b);
+
+/// A salted, slow hash; empty when there is not enough memory to make one.
+std::string HashPassword(std::string_view password);
+bool MatchesHash(std::string_view password, const std::string& hash);
 
 }  // namespace kibu
