@@ -23,7 +23,8 @@ TEST_F(EffectsTest, AShakeSwingsPausesAndStopsSmoothly) {
     const auto object = Make(R"({"position": [0, 1], "Shake_Position": {"_loopType": "loop"}})");
     const auto shake = object->Get<Shake_Main>();
     shake->OnShake_Complete = count;
-    shake->Play({"TIME", 2.0f, "timeScale", 2.0f, "amplitude", 0.5f, "koeffValue", Vec3{1, 1, 0}, "other", true});
+    shake->Play(
+        {"TIME", 2.0f, "timeScale", 2.0f, "amplitude", 0.5f, "koeffValue", Vec3{1, 1, 0}, "other", true});
     Run(2.25f);
     EXPECT_LT(Distance(object->Position(), Vec3{0.5f, 1.5f, 0}), kNear);
     shake->Pause();
@@ -55,7 +56,8 @@ TEST_F(EffectsTest, AShakeWithOddArgumentsPlaysAsBefore) {
 }
 
 TEST_F(EffectsTest, DampingSwellsAgain) {
-    const auto shake = Make(R"({"Shake_Scale": {"_curveType": "linear", "_usingDamping": true}})")->Get<Shake_Main>();
+    const auto shake =
+        Make(R"({"Shake_Scale": {"_curveType": "linear", "_usingDamping": true}})")->Get<Shake_Main>();
     EXPECT_NEAR(shake->GetKoeff(0.5f / kPi), 0, kNear);
     EXPECT_NEAR(shake->GetKoeff(1 / kPi), 1, kNear);
 }
@@ -91,7 +93,8 @@ TEST_F(EffectsTest, AnExtendedJellyTouchesOnlyItsChannelsAndStopsInItsDelay) {
 }
 
 TEST_F(EffectsTest, AFlipbookStartsOnItsSecondPictureAndSurvivesDeactivation) {
-    const auto object = Make(R"({"SpriteRenderer": {}, "SpriteAnimation": {"_fps": 10, "_isPlayFromAwake": true,
+    const auto object =
+        Make(R"({"SpriteRenderer": {}, "SpriteAnimation": {"_fps": 10, "_isPlayFromAwake": true,
         "_completeAction": "sprite_enable", "_sprites": ["framework/widgets/button_faces/red",
         "framework/widgets/button_faces/green", "framework/widgets/button_faces/blue"]}})");
     const auto renderer = object->Get<SpriteRenderer>();
@@ -119,7 +122,8 @@ TEST_F(EffectsTest, AFlipbookStartsOnItsSecondPictureAndSurvivesDeactivation) {
 
 TEST_F(EffectsTest, ParticlesReportTheirEndUnlessStopped) {
     const auto particles = Make(R"({"ExtPaticleSystem": {}, "ParticleSystem": {"duration": 0.1,
-        "sprites": ["framework/widgets/button_faces/red"], "bursts": [{"count": 3}]}})")->Get<ExtPaticleSystem>();
+        "sprites": ["framework/widgets/button_faces/red"], "bursts": [{"count": 3}]}})")
+                               ->Get<ExtPaticleSystem>();
     particles->Play(count);
     Run(1.5f);
     EXPECT_EQ(completions, 1);

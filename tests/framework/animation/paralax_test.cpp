@@ -55,7 +55,8 @@ protected:
     /// Its items are one unit square.
     void Load(const std::string& layerFields = "") {
         object = Make(R"({"position": [0, 0, 4], "ParalaxController": {"_isStartFromAwake": false},
-            "ObjectPool": {"_prefabs": ["Tile"]}, "ParalaxLayer": {)" + layerFields + R"(},
+            "ObjectPool": {"_prefabs": ["Tile"]}, "ParalaxLayer": {)" +
+                      layerFields + R"(},
             "children": [{"name": "Tile", "active": false, "ParalaxItem": {}, "BoxCollider": {},
                           "ObjectSize": {"objectType": "boxCollider2D"}}]})");
         controller = object->Get<ParalaxController>();
@@ -68,7 +69,8 @@ protected:
         Ref<ParalaxItem> item = layer->ItemFirst();
         for (; item->ItemPrev(); item = item->ItemPrev(), ++count) {
             EXPECT_EQ(item->ItemPrev()->ItemNext(), item);
-            EXPECT_LT(Distance(item->ItemPrev()->Object().Position(), item->Object().Position() + step), kNear);
+            EXPECT_LT(Distance(item->ItemPrev()->Object().Position(), item->Object().Position() + step),
+                      kNear);
         }
         EXPECT_EQ(item, layer->ItemLast());
         EXPECT_EQ(count, layer->Items().size());

@@ -67,7 +67,8 @@ TEST_F(PathTest, APointsCallbackMayStartAnotherPath) {
     const auto animator = toy->Get<ObjectAnimator>();
     const auto empty = Make(R"({"ObjectAnimator_Path": {}})")->Get<ObjectAnimator_Path>();
     animator->Play(
-        path, [&](auto) { events.push_back("done"); }, [&](ObjectAnimator_Point&) { animator->Begin(empty); });
+        path, [&](auto) { events.push_back("done"); },
+        [&](ObjectAnimator_Point&) { animator->Begin(empty); });
     Run(2);
     EXPECT_THAT(events, ElementsAre("done"));
     EXPECT_NEAR(toy->Position().y, 0, kNear);

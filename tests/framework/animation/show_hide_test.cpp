@@ -86,7 +86,8 @@ TEST_F(ShowHideTest, AStoppedShowStaysPutUntilItIsSet) {
 TEST_F(ShowHideTest, WithoutEnginesEverythingHappensInsideTheCall) {
     Load(R"({"ObjectAnimation": {}})");
     animation->Show(Note("start"), [this](ObjectAnimation& shown) { shown.Hide(Note("hidden")); });
-    EXPECT_THAT(events, ElementsAre("ShowStart", "start", "ShowComplete", "HideStart", "HideComplete", "hidden"));
+    EXPECT_THAT(events,
+                ElementsAre("ShowStart", "start", "ShowComplete", "HideStart", "HideComplete", "hidden"));
 }
 
 TEST_F(ShowHideTest, AHideStartedByAnInstantShowKeepsAllEngines) {
@@ -127,18 +128,27 @@ TEST_F(PlacementTest, MarginsAndFilters) {
     };
     // The box is 0.5 square, and its centre lies 0.1 to the right of the object.
     const std::vector<Case> cases{
-        {R"("_showMarginType": "Right", "_hideMarginType": "Right")", {kHalfView - 0.45f, 0.3f}, {kHalfView + 0.35f, 0.3f}},
-        {R"("_showMarginType": "Top_left", "_hideMarginType": "Top")", {0.25f - kHalfView, 0.65f}, {0.25f - kHalfView, 1.45f}},
+        {R"("_showMarginType": "Right", "_hideMarginType": "Right")",
+         {kHalfView - 0.45f, 0.3f},
+         {kHalfView + 0.35f, 0.3f}},
+        {R"("_showMarginType": "Top_left", "_hideMarginType": "Top")",
+         {0.25f - kHalfView, 0.65f},
+         {0.25f - kHalfView, 1.45f}},
         {R"("_showMarginType": "Center", "_hideMarginType": "Bottom")", {0.1f, 0.1f}, {0.1f, -1.45f}},
-        {R"("_showMarginType": "Current", "_hideMarginType": "Left", "_hideUsingType": "outside_x")", {-2.9f, 0.4f}, {-2.9f, 0.4f}},
-        {R"("_showMarginType": "Top_left", "_showUsingType": "outside_xy")", {0.25f - kHalfView, 0.3f}, {0.25f - kHalfView, 0.3f}},
+        {R"("_showMarginType": "Current", "_hideMarginType": "Left", "_hideUsingType": "outside_x")",
+         {-2.9f, 0.4f},
+         {-2.9f, 0.4f}},
+        {R"("_showMarginType": "Top_left", "_showUsingType": "outside_xy")",
+         {0.25f - kHalfView, 0.3f},
+         {0.25f - kHalfView, 0.3f}},
         {R"("_showMarginType": "Left", "_showUsingType": "never")", {-3, 0.3f}, {-3, 0.3f}},
         {R"("_showMarginType": "Left", "_isLocal": true)", {-2.9f, 0.4f}, {-2.8f, 0.5f}},
     };
     for (const Case& c : cases) {
         const auto object = Make(R"({"position": [-3, 0.3], "BoxCollider": {"size": 0.5, "offset": [0.1, 0]},
             "ObjectSize": {"objectType": "boxCollider2D"},
-            "ObjectPosition": {"_showOffset": 0.1, "_hideOffset": 0.2, )" + c.fields + "}}");
+            "ObjectPosition": {"_showOffset": 0.1, "_hideOffset": 0.2, )" +
+                                 c.fields + "}}");
         const auto position = object->Get<ObjectPosition>();
         position->Init();
         position->Init();
@@ -152,7 +162,8 @@ TEST_F(PlacementTest, TheBoxCoversScaledAndFlippedSprites) {
         "children": [{"name": "A", "SpriteRenderer": {"flipX": true}},
                      {"name": "B", "position": [1, 0], "SpriteRenderer": {}}]})");
     const SpritePtr picture = Sprite::Load("framework/widgets/button_faces/green");
-    const SpritePtr square = Sprite::Create(picture->GetTexture(), {.rect = {0, 0, 50, 50}, .pivot = {0, 0.5f}});
+    const SpritePtr square =
+        Sprite::Create(picture->GetTexture(), {.rect = {0, 0, 50, 50}, .pivot = {0, 0.5f}});
     for (const auto& renderer : object->GetAllInTree<SpriteRenderer>()) {
         renderer->sprite = square;
     }
@@ -171,7 +182,8 @@ TEST_F(PlacementTest, TheBoxCoversScaledAndFlippedSprites) {
 }
 
 TEST_F(PlacementTest, ACollidersOffsetIsScaledButNotItsSize) {
-    const auto object = Make(R"({"scale": 2, "BoxCollider": {"offset": [1, 0]}, "ObjectSize": {"objectType": "boxCollider2D"}})");
+    const auto object = Make(
+        R"({"scale": 2, "BoxCollider": {"offset": [1, 0]}, "ObjectSize": {"objectType": "boxCollider2D"}})");
     EXPECT_EQ(object->Get<ObjectSize>()->GetObjectRect(), (Rect{1.5f, -0.5f, 1, 1}));
 }
 
