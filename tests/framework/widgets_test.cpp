@@ -11,8 +11,6 @@
 #include "framework/widgets/timer.h"
 #include "framework/widgets/timer_progress.h"
 #include "framework/widgets/tutorial_controller.h"
-#include "platform/render/display.h"
-#include "platform/storage/files.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/text/text_mesh.h"
 
@@ -46,7 +44,8 @@ protected:
         return names;
     }
 
-    Ref<GameMainClass> level = OpenLevel(R"({"name": "Level", "GameMainClass": {"_gameButtonsClass": "Buttons"}, "children": [
+    Ref<GameMainClass> level =
+        OpenLevel(R"({"name": "Level", "GameMainClass": {"_gameButtonsClass": "Buttons"}, "children": [
         {"name": "Buttons", "include": "framework/widgets/button_bar"},
         {"name": "Popup", "include": "framework/widgets/result_popup"},
         {"name": "Score", "include": "framework/widgets/score"},
@@ -61,26 +60,6 @@ protected:
           {"name": "Unusable", "TutorialController_InfoMove": {"_pointsPath": ["From", "Away"]}},
           {"name": "Circle", "TutorialController_InfoRotation": {"_points": ["From"], "_radius": 0.5, "_turnCount": 0.5}}]}]})");
 };
-
-TEST_F(Widgets, SHOT) {
-    auto popup = Ready<Popup_Complete>("Popup");
-    Ready<UICounter_Score>("Score")->Show();
-    auto clock = Ready<UICounter_Timer>("Clock");
-    clock->Show(); clock->Play();
-    Named("Arcade").SetActive(false);
-    Ready<Mound_Main>("Thought")->Show(0);
-    UICounter_Score::instance->Add(12);
-    TutorialController::instance->Show();
-    Run(0.8f);
-    clock->Add({-0.4f, -0.6f, 0}, nullptr);
-    Run(0.6f);
-    clock->Add({1.2f, -0.6f, 0}, nullptr);
-    Run(0.25f);
-    Files::Write("/tmp/w1.png", Display::Capture().EncodePng());
-    popup->SetScore(125); popup->Show();
-    Run(1);
-    Files::Write("/tmp/w2.png", Display::Capture().EncodePng());
-}
 
 TEST_F(Widgets, ThePopupTakesAllTouchesAndReportsItsButtonOnceHidden) {
     const auto popup = Ready<Popup_Complete>("Popup");
@@ -177,7 +156,8 @@ TEST_F(Widgets, AThoughtGrowsShrinksAndNeverRepeatsItsPicture) {
         reports.clear();
         thought->Show(0);
         Run(1);
-        EXPECT_NE(std::exchange(last, Get<SpriteRenderer>("Ico")->sprite), Get<SpriteRenderer>("Ico")->sprite);
+        EXPECT_NE(std::exchange(last, Get<SpriteRenderer>("Ico")->sprite),
+                  Get<SpriteRenderer>("Ico")->sprite);
         EXPECT_EQ(Named("Cloud").LocalScale().x, 1);
         thought->Hide(0);
         Run(1);

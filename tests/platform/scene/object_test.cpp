@@ -52,7 +52,7 @@ TEST_F(Objects, DestructionWaitsForTheFrameEndAndFreesLast) {
 
     EXPECT_EQ(partnerSeen, "A");
     EXPECT_EQ(std::ranges::count(Calls(), "B destroy"), 1);
-    const Ref<SceneObject> successor = SceneObject::Create("reuses the freed slot");
+    SceneObject::Create("reuses the freed slot");
     EXPECT_FALSE(a || b || bystander);
     EXPECT_THROW(a->Name(), std::logic_error);
     tied();
