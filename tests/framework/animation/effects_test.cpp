@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(EffectsTest, AShakeSwingsPausesAndStopsSmoothly) {
-    const auto object = Make(R"({"position": [0, 1], "Shake_Position": {"_loopType": "loop"}})");
+    const auto object =
+        Make(R"({"name": "Subject", "position": [0, 1], "Shake_Position": {"_loopType": "loop"}})");
     const auto shake = object->Get<Shake_Main>();
     shake->OnShake_Complete = count;
     shake->Play(
@@ -48,7 +49,8 @@ TEST_F(EffectsTest, AShakeSwingsPausesAndStopsSmoothly) {
 }
 
 TEST_F(EffectsTest, AShakeWithOddArgumentsPlaysAsBefore) {
-    const auto object = Make(R"({"Shake_Rotation": {"_curveType": "linear", "_amplitude": 2}})");
+    const auto object =
+        Make(R"({"name": "Subject", "Shake_Rotation": {"_curveType": "linear", "_amplitude": 2}})");
     object->Get<Shake_Main>()->Play({"amplitude", 5.0f, "time"});
     Run(0.5f);
     EXPECT_TRUE(log.Contains("Shake Error: Hash requires an even number of arguments!"));
@@ -57,13 +59,14 @@ TEST_F(EffectsTest, AShakeWithOddArgumentsPlaysAsBefore) {
 
 TEST_F(EffectsTest, DampingSwellsAgain) {
     const auto shake =
-        Make(R"({"Shake_Scale": {"_curveType": "linear", "_usingDamping": true}})")->Get<Shake_Main>();
+        Make(R"({"name": "Subject", "Shake_Scale": {"_curveType": "linear", "_usingDamping": true}})")
+            ->Get<Shake_Main>();
     EXPECT_NEAR(shake->GetKoeff(0.5f / kPi), 0, kNear);
     EXPECT_NEAR(shake->GetKoeff(1 / kPi), 1, kNear);
 }
 
 TEST_F(EffectsTest, AJellyPlayedAgainStillEndsAtItsRestScale) {
-    const auto object = Make(R"({"scale": 2, "Object_Jelly": {}})");
+    const auto object = Make(R"({"name": "Subject", "scale": 2, "Object_Jelly": {}})");
     const auto jelly = object->Get<Object_Jelly>();
     jelly->Play(count);
     Run(0.15f);
@@ -77,7 +80,8 @@ TEST_F(EffectsTest, AJellyPlayedAgainStillEndsAtItsRestScale) {
 }
 
 TEST_F(EffectsTest, AnExtendedJellyTouchesOnlyItsChannelsAndStopsInItsDelay) {
-    const auto object = Make(R"({"Object_JellyExt": {"_transformPosition": [0, 10], "_playDelay": 0.2}})");
+    const auto object =
+        Make(R"({"name": "Subject", "Object_JellyExt": {"_transformPosition": [0, 10], "_playDelay": 0.2}})");
     const auto jelly = object->Get<Object_JellyExt>();
     jelly->Play(count);
     jelly->Stop();
@@ -93,8 +97,8 @@ TEST_F(EffectsTest, AnExtendedJellyTouchesOnlyItsChannelsAndStopsInItsDelay) {
 }
 
 TEST_F(EffectsTest, AFlipbookStartsOnItsSecondPictureAndSurvivesDeactivation) {
-    const auto object =
-        Make(R"({"SpriteRenderer": {}, "SpriteAnimation": {"_fps": 10, "_isPlayFromAwake": true,
+    const auto object = Make(
+        R"({"name": "Subject", "SpriteRenderer": {}, "SpriteAnimation": {"_fps": 10, "_isPlayFromAwake": true,
         "_completeAction": "sprite_enable", "_sprites": ["framework/widgets/button_faces/red",
         "framework/widgets/button_faces/green", "framework/widgets/button_faces/blue"]}})");
     const auto renderer = object->Get<SpriteRenderer>();
@@ -121,9 +125,10 @@ TEST_F(EffectsTest, AFlipbookStartsOnItsSecondPictureAndSurvivesDeactivation) {
 }
 
 TEST_F(EffectsTest, ParticlesReportTheirEndUnlessStopped) {
-    const auto particles = Make(R"({"ExtPaticleSystem": {}, "ParticleSystem": {"duration": 0.1,
+    const auto particles =
+        Make(R"({"name": "Subject", "ExtPaticleSystem": {}, "ParticleSystem": {"duration": 0.1,
         "sprites": ["framework/widgets/button_faces/red"], "bursts": [{"count": 3}]}})")
-                               ->Get<ExtPaticleSystem>();
+            ->Get<ExtPaticleSystem>();
     particles->Play(count);
     Run(1.5f);
     EXPECT_EQ(completions, 1);

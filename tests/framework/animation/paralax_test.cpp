@@ -12,7 +12,8 @@ constexpr float kHalfView = 16.0f / 9;
 
 class PoolTest : public EngineTest {
 protected:
-    Ref<SceneObject> object = Make(R"({"ObjectPool": {"_prefabs": ["A", "B"]}, "children": [
+    Ref<SceneObject> object =
+        Make(R"({"name": "Subject", "ObjectPool": {"_prefabs": ["A", "B"]}, "children": [
         {"name": "A", "active": false, "ObjectPoolItem": {}},
         {"name": "B", "active": false, "ObjectPoolItem": {}},
         {"name": "Chooser", "ObjectPool_DefGet": {"_idRarnge": [1, 2], "_prefabSingle": "B", "_prefabsList": ["B"]}}]})");
@@ -54,9 +55,10 @@ class ParalaxTest : public GameSceneTest {
 protected:
     /// Its items are one unit square.
     void Load(const std::string& layerFields = "") {
-        object = Make(R"({"position": [0, 0, 4], "ParalaxController": {"_isStartFromAwake": false},
+        object = Make(
+            R"({"name": "Subject", "position": [0, 0, 4], "ParalaxController": {"_isStartFromAwake": false},
             "ObjectPool": {"_prefabs": ["Tile"]}, "ParalaxLayer": {)" +
-                      layerFields + R"(},
+            layerFields + R"(},
             "children": [{"name": "Tile", "active": false, "ParalaxItem": {}, "BoxCollider": {},
                           "ObjectSize": {"objectType": "boxCollider2D"}}]})");
         controller = object->Get<ParalaxController>();

@@ -14,7 +14,8 @@ constexpr float kNear = 1e-3f;
 class PathTest : public EngineTest {
 protected:
     Ref<SceneObject> MakeToy() {
-        const auto toy = Make(R"({"ObjectTransformer": {}, "ObjectTransformer_Position": {},
+        const auto toy =
+            Make(R"({"name": "Subject", "ObjectTransformer": {}, "ObjectTransformer_Position": {},
             "ObjectTransformer_Rotation": {}, "ObjectTransformer_Scale": {}, "ObjectAnimator": {}})");
         toy->SetParentKeepingLocal(room->Find("Shelf"));
         toy->Get<ObjectTransformer>()->Init(toy);
@@ -22,7 +23,8 @@ protected:
         return toy;
     }
 
-    Ref<SceneObject> room = Make(R"({"ObjectAnimator_Path": {"_points": ["Above", "Inside"]}, "children": [
+    Ref<SceneObject> room =
+        Make(R"({"name": "Subject", "ObjectAnimator_Path": {"_points": ["Above", "Inside"]}, "children": [
         {"name": "Shelf", "scale": 2},
         {"name": "Box", "scale": 0.5},
         {"name": "Above", "position": [2, 0, -1], "rotation": 270, "ObjectAnimator_Point": {"_speed": 2,
@@ -65,7 +67,7 @@ TEST_F(PathTest, TwoObjectsCanShareAPath) {
 TEST_F(PathTest, APointsCallbackMayStartAnotherPath) {
     const auto toy = MakeToy();
     const auto animator = toy->Get<ObjectAnimator>();
-    const auto empty = Make(R"({"ObjectAnimator_Path": {}})")->Get<ObjectAnimator_Path>();
+    const auto empty = Make(R"({"name": "Subject", "ObjectAnimator_Path": {}})")->Get<ObjectAnimator_Path>();
     animator->Play(
         path, [&](auto) { events.push_back("done"); },
         [&](ObjectAnimator_Point&) { animator->Begin(empty); });

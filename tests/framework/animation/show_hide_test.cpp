@@ -27,7 +27,7 @@ protected:
     }
 
     void LoadPopAndFade() {
-        Load(R"({"include": "framework/animation/pop", "SpriteRenderer": {},
+        Load(R"({"name": "Subject", "include": "framework/animation/pop", "SpriteRenderer": {},
             "ObjectAnimation": {"_engines": [".", "Alpha"], "_showParam": {"_speed": 2, "_delay": 0.2}},
             "children": [{"name": "Alpha", "ObjectAnimation_EngineAlpha": {"_spriteRenderers": [".."]}}]})");
     }
@@ -71,7 +71,7 @@ TEST_F(ShowHideTest, AHideReversesAShowWhichThenNeverCompletes) {
 }
 
 TEST_F(ShowHideTest, AStoppedShowStaysPutUntilItIsSet) {
-    Load(R"({"include": "framework/animation/fade"})");
+    Load(R"({"name": "Subject", "include": "framework/animation/fade"})");
     animation->Show(Note("done"));
     Run(0.15f);
     animation->Stop();
@@ -84,7 +84,7 @@ TEST_F(ShowHideTest, AStoppedShowStaysPutUntilItIsSet) {
 }
 
 TEST_F(ShowHideTest, WithoutEnginesEverythingHappensInsideTheCall) {
-    Load(R"({"ObjectAnimation": {}})");
+    Load(R"({"name": "Subject", "ObjectAnimation": {}})");
     animation->Show(Note("start"), [this](ObjectAnimation& shown) { shown.Hide(Note("hidden")); });
     EXPECT_THAT(events,
                 ElementsAre("ShowStart", "start", "ShowComplete", "HideStart", "HideComplete", "hidden"));
@@ -102,7 +102,8 @@ TEST_F(ShowHideTest, AHideStartedByAnInstantShowKeepsAllEngines) {
 }
 
 TEST_F(ShowHideTest, SlidesAlongOneAxisAndLeavesTheOtherFree) {
-    Load(R"({"include": "framework/animation/slide", "position": [1, 0.5, 3], "BoxCollider": {},
+    Load(
+        R"({"name": "Subject", "include": "framework/animation/slide", "position": [1, 0.5, 3], "BoxCollider": {},
         "ObjectSize": {"objectType": "boxCollider2D"}, "ObjectPosition": {"_hideMarginType": "Right"}})");
     EXPECT_NEAR(object->Position().x, kHalfView + 0.6f, kNear);
     animation->Show();
@@ -145,10 +146,11 @@ TEST_F(PlacementTest, MarginsAndFilters) {
         {R"("_showMarginType": "Left", "_isLocal": true)", {-2.9f, 0.4f}, {-2.8f, 0.5f}},
     };
     for (const Case& c : cases) {
-        const auto object = Make(R"({"position": [-3, 0.3], "BoxCollider": {"size": 0.5, "offset": [0.1, 0]},
+        const auto object = Make(
+            R"({"name": "Subject", "position": [-3, 0.3], "BoxCollider": {"size": 0.5, "offset": [0.1, 0]},
             "ObjectSize": {"objectType": "boxCollider2D"},
             "ObjectPosition": {"_showOffset": 0.1, "_hideOffset": 0.2, )" +
-                                 c.fields + "}}");
+            c.fields + "}}");
         const auto position = object->Get<ObjectPosition>();
         position->Init();
         position->Init();
@@ -158,7 +160,8 @@ TEST_F(PlacementTest, MarginsAndFilters) {
 }
 
 TEST_F(PlacementTest, TheBoxCoversScaledAndFlippedSprites) {
-    const auto object = Make(R"({"position": [5, 0], "scale": 2, "ObjectSize": {"_spritesRender": ["A", "B"]},
+    const auto object = Make(
+        R"({"name": "Subject", "position": [5, 0], "scale": 2, "ObjectSize": {"_spritesRender": ["A", "B"]},
         "children": [{"name": "A", "SpriteRenderer": {"flipX": true}},
                      {"name": "B", "position": [1, 0], "SpriteRenderer": {}}]})");
     const SpritePtr picture = Sprite::Load("framework/widgets/button_faces/green");
@@ -183,7 +186,7 @@ TEST_F(PlacementTest, TheBoxCoversScaledAndFlippedSprites) {
 
 TEST_F(PlacementTest, ACollidersOffsetIsScaledButNotItsSize) {
     const auto object = Make(
-        R"({"scale": 2, "BoxCollider": {"offset": [1, 0]}, "ObjectSize": {"objectType": "boxCollider2D"}})");
+        R"({"name": "Subject", "scale": 2, "BoxCollider": {"offset": [1, 0]}, "ObjectSize": {"objectType": "boxCollider2D"}})");
     EXPECT_EQ(object->Get<ObjectSize>()->GetObjectRect(), (Rect{1.5f, -0.5f, 1, 1}));
 }
 
