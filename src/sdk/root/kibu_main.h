@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "sdk/api/kibu_main.h"
 #include "sdk/api/kibu_root.h"
+#include "sdk/api/scenarios.h"
 #include "sdk/api/vidu_zev.h"
 
 namespace kibu {
@@ -100,8 +101,14 @@ private:
     void Initialise();
     void CreateViews();
     void CreateScenarios();
-    void CheckAppUpdate(DL_OnDone onDone);
+    void CheckAppUpdate(const DL_OnDone& onDone);
     void ReportReady(const DL_OnDone& onDone);
+
+    // Absent when the kind is not used.
+    Ref<IScenarioBanner> Banner() const;
+    Ref<IScenarioInterstitial> Interstitial() const;
+    Ref<IScenarioReward> Reward() const;
+    Ref<IScenarioGameOffer> GameOffer() const;
 
     bool m_isTesting = false;
     std::string m_eventsUID;  // empty: no analytics events
