@@ -53,7 +53,7 @@ enum class SystemLanguage {
     Vietnamese,
     ChineseSimplified,
     ChineseTraditional,
-    Unknown,
+    Unknown = 43,
 };
 
 enum class ScreenOrientation { unknown, portrait, portraitUpsideDown, landscapeLeft, landscapeRight };
