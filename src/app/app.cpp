@@ -5,6 +5,8 @@
 
 #include "app/folders.h"
 #include "platform/net/http.h"
+#include "sdk/api/kibu_main.h"
+#include "sdk/core/build_config.h"
 
 namespace kibu {
 namespace {
@@ -38,8 +40,22 @@ App::App(const AppOptions& options) : _engine(EngineOptionsOf(options)) {
     _engine.LoadScene(0);
 }
 
-void App::Wire(const AppOptions& options) { Http::SetTimeout(options.settings.requestTimeout); }
+void App::Wire(const AppOptions& options) {
+    const Settings& settings = options.settings;
+    Http::SetTimeout(settings.requestTimeout);
+    _device = _server ? ConnectKit(_server->Addresses(), _server->Tokens())
+                      : ConnectKit(*settings.servers, settings.tokens);
+    _device.plugin->recordsCalls = options.recordsRequests;
+    BuildConfig::Settings().huaweiStore = settings.huaweiStore;
+    BuildConfig::Settings().amazonStore = settings.amazonStore;
+}
 
-void App::Close() { _engine.Quit(); }
+void App::Close() {
+    if (IKibuMain::_this) {
+        IKibuMain::_this->AppQuit();
+    } else {
+        _engine.Quit();
+    }
+}
 
 }  // namespace kibu

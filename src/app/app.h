@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/kit.h"
 #include "app/settings.h"
 #include "platform/scene/engine.h"
 
@@ -19,7 +20,7 @@ struct AppOptions {
     std::string dataFolder;
     std::uint32_t seed = 1;
     std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
-    /// The stand-in server keeps what it is sent, tokens and all: for tests only.
+    /// The stand-ins keep what they are sent, tokens and all: for tests only.
     bool recordsRequests = false;
 };
 
@@ -36,6 +37,7 @@ public:
 
     /// Null when the settings name real servers.
     StandinServer* Server() const { return _server.get(); }
+    const DeviceStandins& Standins() const { return _device; }
 
     /// The user closes the window. The app has quit after the next frame.
     void Close();
@@ -45,6 +47,7 @@ private:
 
     std::unique_ptr<StandinServer> _server;  // before the engine, so that it outlives the last request
     Engine _engine;
+    DeviceStandins _device;
 };
 
 }  // namespace kibu

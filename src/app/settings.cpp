@@ -72,6 +72,8 @@ Settings Read(const Json& json) {
         } else if (name == "tokens") {
             ReadTexts(name, value,
                       {{"account", &settings.tokens.account}, {"other", &settings.tokens.other}});
+        } else if (name == "stores") {
+            ReadTexts(name, value, {{"huawei", &settings.huaweiStore}, {"amazon", &settings.amazonStore}});
         } else if (name == "requestTimeout") {
             settings.requestTimeout = ReadTimeout(value);
         } else {

@@ -2,6 +2,7 @@
 //
 //     {"servers": {"handshakes": "https://…", "ravix": "https://…"},
 //      "tokens": {"account": "…", "other": "…"},
+//      "stores": {"huawei": "https://…", "amazon": "https://…"},
 //      "requestTimeout": 10}
 #pragma once
 
@@ -16,6 +17,9 @@ struct Settings {
     /// Without any address the app runs the stand-in server. One that is left out of several stays empty.
     std::optional<ServerAddresses> servers;
     ServerTokens tokens;
+    /// The web addresses of the two stores whose pages the kit links to.
+    std::string huaweiStore;
+    std::string amazonStore;
     /// In seconds.
     float requestTimeout = 10;
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/backends/sdl_audio.h"
+#include "platform/backends/sdl_device.h"
 #include "platform/backends/sdl_events.h"
 #include "platform/render/display.h"
 #include "platform/scene/dispatcher.h"
@@ -34,6 +35,8 @@ private:
 void PlayInWindow(App& app, bool isFullscreen) {
     Display::Open({.title = kTitle, .isOffscreen = false, .isFullscreen = isFullscreen});
     Provide(OpenSdlAudio());
+    Provide<IAddressOpener>(std::make_shared<SdlAddressOpener>());
+    Device::Current().language = ReadSystemLanguage();
 
     Engine& engine = Engine::Current();
     SdlEvents events;

@@ -73,10 +73,12 @@ void KSDK::Create(const DL_OnDone& onDone) {
 
 KSDK::KSDK() {
     IOnKSDK& listener = *this;
-    mi_clientAds = std::make_unique<Client>(listener, IKibuMain::_this->_isTesting(), static_cast<int>(IViduZev::_thisAds->_eContentRating()));
+    mi_clientAds = std::make_unique<Client>(listener, IKibuMain::_this->_isTesting(),
+                                            static_cast<int>(IViduZev::_thisAds->_eContentRating()));
 }
 
-void KSDK::OnGetClientID(int clientType, const std::string& clientId, const std::string& operatingSystemVersion, const std::string& bundleCode) {
+void KSDK::OnGetClientID(int clientType, const std::string& clientId,
+                         const std::string& operatingSystemVersion, const std::string& bundleCode) {
     IDevInfoW::_thisW->OnCreate(clientType, clientId, operatingSystemVersion, bundleCode);
     GetInstallRefferer();
     IKibuMain::_this->OnGetClientID();
@@ -88,7 +90,9 @@ void KSDK::GetInstallRefferer() {
     }
 }
 
-void KSDK::OnGetInstallRefferer(const std::string& installRefferer) { INetRequest::_this->OnInstallRefferer(installRefferer); }
+void KSDK::OnGetInstallRefferer(const std::string& installRefferer) {
+    INetRequest::_this->OnInstallRefferer(installRefferer);
+}
 
 void KSDK::AddAdNetworksCheck(const AdNetworkFlags& flags) {
     const std::array networks{std::pair{EAdNetworkType::_CROSS_PROMOTION, flags.crossPromotion},
@@ -138,16 +142,19 @@ void KSDK::InitNetwork(EAdNetworkType::E network) {
 void KSDK::OnAddNetworkInit(int adNetworkType, bool isPermissionReceived, const std::string& messageError) {
     const EAdNetworkType::E network = EAdNetworkType::GetName(adNetworkType);
     if (!messageError.empty()) {
-        const std::string code = std::string(EAdNetworkType::GetMemberName(network)) + "= " + (isPermissionReceived ? "True" : "False");
+        const std::string code = std::string(EAdNetworkType::GetMemberName(network)) + "= " +
+                                 (isPermissionReceived ? "True" : "False");
         INetRequest::_this->CrashError("KSDK", "OnAddNetworkInit", code, messageError);
     }
-    ReportStatus(network, isPermissionReceived ? EAdNetworkStatus::_INITED_OK : EAdNetworkStatus::_INITED_ERROR);
+    ReportStatus(network,
+                 isPermissionReceived ? EAdNetworkStatus::_INITED_OK : EAdNetworkStatus::_INITED_ERROR);
     CheckAdNetworks();
 }
 
 void KSDK::Starting() {
     const auto request = [kinds = KindsInUse()] {
-        INetRequest::_this->RavixInit(&OnFirstConfiguration, EAdUnitType::_SELECT, kinds, true, IKibuRoot::_this->_hash());
+        INetRequest::_this->RavixInit(&OnFirstConfiguration, EAdUnitType::_SELECT, kinds, true,
+                                      IKibuRoot::_this->_hash());
     };
     Dispatcher::Main().Enqueue({this, request});
 }
@@ -158,14 +165,16 @@ void KSDK::CheckAppUpdate(DL_OnDone onDone) {
     if (Store() == EStoreType::_GOOGLE_PLAY) {
         mi_clientAds->CheckAppUpdate(IDevInfo::_this->_PACKAGE_NAME(), 0);
     } else if (Store() == EStoreType::_APPLE) {
-        mi_clientAds->CheckAppUpdate(Device::Current().applicationIdentifier, NumberOrZero(IViduZev::_thisAds->GetPackageName()));
+        mi_clientAds->CheckAppUpdate(Device::Current().applicationIdentifier,
+                                     NumberOrZero(IViduZev::_thisAds->GetPackageName()));
     } else {
         OnCheckAppUpdate(kUpdateCheckNotSupported, "KSDK: CheckAppUpdate: market not support...");
     }
 }
 
 void KSDK::OnCheckAppUpdate(int statusAppUpdate, const std::string& messageError) {
-    INetRequest::_this->AddEvents(UpdateEventName(), "result._messageError ='" + messageError + "'", "result._statusAppUpdate", static_cast<float>(statusAppUpdate));
+    INetRequest::_this->AddEvents(UpdateEventName(), "result._messageError ='" + messageError + "'",
+                                  "result._statusAppUpdate", static_cast<float>(statusAppUpdate));
     _onCheckAppUpdate.CallOnce();
 }
 
@@ -182,9 +191,12 @@ void KSDK::SetContentRating(int contentRating) {
     IKibuRoot::_this->SetContentRating(contentRating);
 }
 
-void KSDK::SharedLink(const std::string& title, const std::string& link) { mi_clientAds->SharedLink(title, link); }
+void KSDK::SharedLink(const std::string& title, const std::string& link) {
+    mi_clientAds->SharedLink(title, link);
+}
 
-void KSDK::SharedImage(const std::string& titleOrUrl, const std::string& imageName, const std::string& imageType) {
+void KSDK::SharedImage(const std::string& titleOrUrl, const std::string& imageName,
+                       const std::string& imageType) {
     mi_clientAds->SharedImage(titleOrUrl, imageName, imageType);
 }
 

@@ -42,7 +42,8 @@ public:
     virtual float BannerGetHeightExtra(EGravity gravity) = 0;
 
     virtual void SharedLink(const std::string& title, const std::string& link) = 0;
-    virtual void SharedImage(const std::string& titleOrUrl, const std::string& imageName, const std::string& imageType) = 0;
+    virtual void SharedImage(const std::string& titleOrUrl, const std::string& imageName,
+                             const std::string& imageType) = 0;
     /// A request made while another is under way is never answered.
     virtual void CheckPermissionCamera(DL_OnButtonResponce onButtonResponce) = 0;
     /// Reports the session's time, then quits.
@@ -65,16 +66,21 @@ public:
     void AddAdNetworksCheck(const AdNetworkFlags& flags) override;
     void CheckAdNetworks() override;
     float BannerGetHeight() override { return mi_clientAds->BannerGetHeight(); }
-    float BannerGetHeightExtra(EGravity gravity) override { return mi_clientAds->BannerGetHeightExtra(gravity); }
+    float BannerGetHeightExtra(EGravity gravity) override {
+        return mi_clientAds->BannerGetHeightExtra(gravity);
+    }
     void SharedLink(const std::string& title, const std::string& link) override;
-    void SharedImage(const std::string& titleOrUrl, const std::string& imageName, const std::string& imageType) override;
+    void SharedImage(const std::string& titleOrUrl, const std::string& imageName,
+                     const std::string& imageType) override;
     void CheckPermissionCamera(DL_OnButtonResponce onButtonResponce) override;
     void AppQuit() override;
 
 private:
-    void OnAddNetworkInit(int adNetworkType, bool isPermissionReceived, const std::string& messageError) override;
+    void OnAddNetworkInit(int adNetworkType, bool isPermissionReceived,
+                          const std::string& messageError) override;
     void OnChangeOrientation(int screenOrientation) override;
-    void OnGetClientID(int clientType, const std::string& clientId, const std::string& operatingSystemVersion, const std::string& bundleCode) override;
+    void OnGetClientID(int clientType, const std::string& clientId, const std::string& operatingSystemVersion,
+                       const std::string& bundleCode) override;
     void OnCheckAppUpdate(int statusAppUpdate, const std::string& messageError) override;
     void OnGetInstallRefferer(const std::string& installRefferer) override;
     void OnCheckPermissionCamera(int buttonResponse) override;

@@ -1,5 +1,5 @@
-// The root's answers to the game. A dialog that does not exist answers as if it had been dismissed, so that no
-// caller waits for good.
+// The root's answers to the game. A dialog that does not exist answers as if it had been dismissed, so that
+// no caller waits for good.
 #include "platform/device/app_launcher.h"
 #include "platform/device/device.h"
 #include "platform/scene/dispatcher.h"
@@ -53,7 +53,8 @@ int KibuMain::GetLanguage() {
     return ILocales::_this ? ILocales::_this->GetLanguage() : static_cast<int>(SystemLanguage::English);
 }
 
-void KibuMain::ShowRateApp(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnRateAppResult onRateAppResult) {
+void KibuMain::ShowRateApp(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
+                           DL_OnRateAppResult onRateAppResult) {
     if (IViewRateApp::_this) {
         IViewRateApp::_this->Show(onBeforeShowing, onAfterShowing, onRateAppResult);
     } else {
@@ -61,7 +62,8 @@ void KibuMain::ShowRateApp(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, 
     }
 }
 
-void KibuMain::ShowLoading(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDoneOnDone onReDirect, DL_OnDone onClosed) {
+void KibuMain::ShowLoading(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDoneOnDone onReDirect,
+                           DL_OnDone onClosed) {
     Dispatcher::Main().Enqueue([=] {
         if (IViewInterLoading::_this) {
             IViewInterLoading::_this->Show(onBeforeShowing, onAfterShowing, onReDirect, onClosed);
@@ -93,9 +95,12 @@ void KibuMain::OpenRateAppInMarket() { OpenAddress(Platform::GetPathRateApp()); 
 void KibuMain::OpenSite() { OpenAddress(Platform::GetUrlSite(m_urlYourSite)); }
 void KibuMain::OpenMoreGames() { OpenAddress(Platform::GetUrlMoreGames(m_developerName)); }
 
-void KibuMain::SharedLink(const std::string& title, const std::string& link) { KSDK::_this->SharedLink(title, link); }
+void KibuMain::SharedLink(const std::string& title, const std::string& link) {
+    KSDK::_this->SharedLink(title, link);
+}
 
-void KibuMain::SharedImage(const std::string& titleOrUrl, const std::string& imageName, const std::string& imageType) {
+void KibuMain::SharedImage(const std::string& titleOrUrl, const std::string& imageName,
+                           const std::string& imageType) {
     KSDK::_this->SharedImage(titleOrUrl, imageName, imageType);
 }
 
@@ -112,9 +117,12 @@ void KibuMain::GetData(DL_OnGetData onGetData) {
     }
 }
 
-void KibuMain::CheckPermissionCamera(DL_OnButtonResponce onButtonResponce) { KSDK::_this->CheckPermissionCamera(onButtonResponce); }
+void KibuMain::CheckPermissionCamera(DL_OnButtonResponce onButtonResponce) {
+    KSDK::_this->CheckPermissionCamera(onButtonResponce);
+}
 
-void KibuMain::AddEvents(const std::string& name, const std::string& subName, const std::string& extra, float value) {
+void KibuMain::AddEvents(const std::string& name, const std::string& subName, const std::string& extra,
+                         float value) {
     if (m_isEventsActive) {
         INetRequest::_this->AddEvents(name, subName, extra, value);
     }
@@ -132,11 +140,15 @@ std::string KibuMain::GetPackageName() const {
 
 Ref<IScenarioBanner> KibuMain::Banner() const { return m_bannerIsUse ? IScenarioBanner::_this : nullptr; }
 
-Ref<IScenarioInterstitial> KibuMain::Interstitial() const { return m_interstitialIsUse ? IScenarioInterstitial::_this : nullptr; }
+Ref<IScenarioInterstitial> KibuMain::Interstitial() const {
+    return m_interstitialIsUse ? IScenarioInterstitial::_this : nullptr;
+}
 
 Ref<IScenarioReward> KibuMain::Reward() const { return m_rewardIsUse ? IScenarioReward::_this : nullptr; }
 
-Ref<IScenarioGameOffer> KibuMain::GameOffer() const { return m_isGameOffers ? IScenarioGameOffer::_this : nullptr; }
+Ref<IScenarioGameOffer> KibuMain::GameOffer() const {
+    return m_isGameOffers ? IScenarioGameOffer::_this : nullptr;
+}
 
 void KibuMain::BannerShow() {
     if (const auto banner = Banner()) {
@@ -161,7 +173,8 @@ void KibuMain::BannerSetGravity(EGravity gravity) {
 }
 
 float KibuMain::BannerGetHeight() {
-    return Banner() ? KSDK::_this->BannerGetHeight() + KSDK::_this->BannerGetHeightExtra(me_bannerGravity) : 0;
+    return Banner() ? KSDK::_this->BannerGetHeight() + KSDK::_this->BannerGetHeightExtra(me_bannerGravity)
+                    : 0;
 }
 
 void KibuMain::InterstitialSetPeriodShow(int periodShow) {
@@ -170,9 +183,12 @@ void KibuMain::InterstitialSetPeriodShow(int periodShow) {
     }
 }
 
-EAdUnitStatus KibuMain::IsInterstitialReady() { return Interstitial() ? Interstitial()->IsReady() : EAdUnitStatus::_NOT_USED; }
+EAdUnitStatus KibuMain::IsInterstitialReady() {
+    return Interstitial() ? Interstitial()->IsReady() : EAdUnitStatus::_NOT_USED;
+}
 
-void KibuMain::InterstitialShow(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnInterstitialClosed onInterstitialClosed) {
+void KibuMain::InterstitialShow(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
+                                DL_OnInterstitialClosed onInterstitialClosed) {
     if (const auto interstitial = Interstitial()) {
         interstitial->Show(onBeforeShowing, onAfterShowing, onInterstitialClosed);
     } else {
@@ -180,11 +196,15 @@ void KibuMain::InterstitialShow(DL_OnDone onBeforeShowing, DL_OnDone onAfterShow
     }
 }
 
-int KibuMain::RewardGetTimeNextShow() { return Reward() ? Reward()->RewardGetTimeNextShow() : kRewardWaitWhenUnused; }
+int KibuMain::RewardGetTimeNextShow() {
+    return Reward() ? Reward()->RewardGetTimeNextShow() : kRewardWaitWhenUnused;
+}
 
 EAdUnitStatus KibuMain::RewardIsReady() { return Reward() ? Reward()->IsReady() : EAdUnitStatus::_NOT_USED; }
 
-void KibuMain::RewardShow(const std::string& key, const std::string& value, const std::string& tag, DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnRewardFinished onRewardFinished) {
+void KibuMain::RewardShow(const std::string& key, const std::string& value, const std::string& tag,
+                          DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
+                          DL_OnRewardFinished onRewardFinished) {
     if (const auto reward = Reward()) {
         reward->Show(false, key, value, tag, onBeforeShowing, onAfterShowing, onRewardFinished);
     } else {
@@ -192,7 +212,9 @@ void KibuMain::RewardShow(const std::string& key, const std::string& value, cons
     }
 }
 
-void KibuMain::RewardShowIgnore(const std::string& key, const std::string& value, const std::string& tag, DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnRewardFinished onRewardFinished) {
+void KibuMain::RewardShowIgnore(const std::string& key, const std::string& value, const std::string& tag,
+                                DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
+                                DL_OnRewardFinished onRewardFinished) {
     if (const auto reward = Reward()) {
         reward->Show(true, key, value, tag, onBeforeShowing, onAfterShowing, onRewardFinished);
     } else {

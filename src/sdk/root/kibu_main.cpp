@@ -92,7 +92,8 @@ void KibuMain::CreateScenarios() {
 }
 
 void KibuMain::OnGetClientID() {
-    KSDK::_this->AddAdNetworksCheck({m_isCrossPromotion, m_isAdmob, m_isFacebook, m_isNetwork5, m_isHuAds, m_isAppLovin, m_isIronSource, m_isGameOffers, m_isKidoz});
+    KSDK::_this->AddAdNetworksCheck({m_isCrossPromotion, m_isAdmob, m_isFacebook, m_isNetwork5, m_isHuAds,
+                                     m_isAppLovin, m_isIronSource, m_isGameOffers, m_isKidoz});
     KSDK::_this->CheckAdNetworks();
 }
 
@@ -128,7 +129,9 @@ void KibuMain::SetFakeParams(int contentRating, bool isKidsMode, bool isCheckApp
     m_isCheckAppUpdate = isCheckAppUpdate;
 }
 
-void KibuMain::SetContentRating(int contentRating) { me_contentRating = static_cast<EContentRating>(contentRating); }
+void KibuMain::SetContentRating(int contentRating) {
+    me_contentRating = static_cast<EContentRating>(contentRating);
+}
 
 void KibuMain::OnPause(bool isPaused) {
     if (ThreadTimer::_this) {

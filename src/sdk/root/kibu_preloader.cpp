@@ -45,7 +45,9 @@ void KibuPreloader::OnFirstFrame() {
         SignIn(&LoadNextScena);
         return;
     }
-    const auto onReply = [](const std::string& json, const NetExtra&) { IsKibu(&LoadNextScena, THandsHakes::Parse(json)); };
+    const auto onReply = [](const std::string& json, const NetExtra&) {
+        IsKibu(&LoadNextScena, THandsHakes::Parse(json));
+    };
     NetRequest::HandsHakes(onReply, this);
 }
 
@@ -72,12 +74,14 @@ void KibuPreloader::CreateKibu(const std::string& hash, DL_OnDone onDone) {
 }
 
 void KibuPreloader::SignIn(const DL_OnDone& onDone) {
-    KFirebaseAuth::_this->SignDefault(
-        [onDone](int /*error*/) { onDone(); },
-        [onDone](const std::string& email, const std::string& userId) { NetRequest_AuthLogIn(email, userId, onDone); });
+    KFirebaseAuth::_this->SignDefault([onDone](int /*error*/) { onDone(); },
+                                      [onDone](const std::string& email, const std::string& userId) {
+                                          NetRequest_AuthLogIn(email, userId, onDone);
+                                      });
 }
 
-void KibuPreloader::NetRequest_AuthLogIn(const std::string& email, const std::string& userId, DL_OnDone onDone) {
+void KibuPreloader::NetRequest_AuthLogIn(const std::string& email, const std::string& userId,
+                                         DL_OnDone onDone) {
     TryLogIn({email, userId, std::move(onDone)}, kLoginsPerGroup);
 }
 

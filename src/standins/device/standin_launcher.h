@@ -12,6 +12,9 @@ namespace kibu {
 
 class StandinLauncher final : public IAppLauncher, public IAddressOpener {
 public:
+    /// The games that the stand-in server lists as installed are so here too.
+    StandinLauncher();
+
     bool CanLaunch(const std::string& package) override { return installed.contains(package); }
     void Launch(const std::string& package) override { launched.push_back(package); }
     void ViewInStore(const std::string& /*address*/) override {
