@@ -177,7 +177,8 @@ std::vector<std::string> Templates::AllNames() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::filesystem::path file = entry.path().lexically_relative(folder);
-        if (file.extension() == kEnding && !file.stem().has_extension() && *file.begin() != "standins") {
+        if (file.extension() == kEnding && file.stem().string().find('.') == std::string::npos &&
+            *file.begin() != "standins") {
             names.push_back((file.parent_path() / file.stem()).string());
         }
     }
