@@ -1,0 +1,48 @@
+"""Prints the speed and memory of every level at 1280x720. usage: levels.py BUILD_FOLDER"""
+
+import json
+import subprocess
+import sys
+from pathlib import Path
+
+LEVELS = [
+    "Menu", "Start", "GameSelect", "Kitchen", "Gameroom", "Bathroom", "Bedroom",
+    "Game_Balloons", "Game_Runner", "Game_Jump", "Game_Memory", "Game_SortBySize",
+    "Game_SortByColor", "Game_Animals", "Game_Unicorn", "Game_Cats", "Game_Space",
+]
+SECONDS = 20
+# What playtest calls each figure, its heading, and the most it may be.
+FIGURES = [
+    ("load_ms", "load ms", 150),
+    ("update_p99_ms", "update p99 ms", 1),
+    ("frame_p99_ms", "frame p99 ms", 10),
+    ("draw_calls_max", "draw calls", 60),
+    ("peak_rss_mb", "peak MB", 230),
+]
+
+
+def measure(build, level):
+    command = [build / "playtest", "--level", level, "--size", "1280x720", "-e", f"bench {SECONDS}"]
+    run = subprocess.run(command, capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"{level}: {run.stderr.strip()}")
+    return json.loads(run.stdout.splitlines()[-1])
+
+
+def print_row(name, cells):
+    print(f"{name:<18}" + "".join(f"{cell:>15}" for cell in cells), flush=True)
+
+
+def main():
+    build = Path(sys.argv[1]).resolve()
+    print_row("level", [heading for _, heading, _ in FIGURES])
+    for level in LEVELS:
+        result = measure(build, level)
+        print_row(level, [f"{result[key]:.3g}{'!' if result[key] > most else ''}" for key, _, most in FIGURES])
+    print_row("at most", [most for _, _, most in FIGURES])
+    print()
+    subprocess.run([build / "sprite_bench"], check=True)
+
+
+if __name__ == "__main__":
+    main()
