@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "app/folders.h"
+#include "framework/flow/level_manager.h"
 #include "platform/net/http.h"
+#include "scenes/front/menu.h"
 #include "sdk/api/kibu_main.h"
 #include "sdk/core/build_config.h"
 
@@ -48,6 +50,9 @@ void App::Wire(const AppOptions& options) {
     _device.plugin->recordsCalls = options.recordsRequests;
     BuildConfig::Settings().huaweiStore = settings.huaweiStore;
     BuildConfig::Settings().amazonStore = settings.amazonStore;
+    *LevelManager::menuCallbacks = {.SetKibuViewOn = Menu_General::SetKibuViewOn,
+                                    .SetKibuViewOff = Menu_General::SetKibuViewOff,
+                                    .ShowGameOffer = Menu_General::ShowGameOffer};
 }
 
 void App::Close() {

@@ -1,0 +1,22 @@
+#include "scenes/front/game_select.h"
+
+namespace kibu {
+
+static const ComponentType<GameSelect_General> kGameSelect_General{"GameSelect_General"};
+
+void GameSelect_General::Describe(Fields& f) {
+    GameMainClass::Describe(f);
+    f("_buttons", _buttons);
+}
+
+void GameSelect_General::OnButtonGeneral_Click(ButtonGeneral& button) {
+    for (const GameSelect_ButtonLevel& entry : _buttons) {
+        if (entry._button.Get() == &button) {
+            _levelToLoad = entry._levelType;
+            OnSceneChange();
+            return;
+        }
+    }
+}
+
+}  // namespace kibu
