@@ -17,10 +17,14 @@ using Status = AccountResult::Status;
 
 /// Ends every task the same way, on another thread.
 struct ScriptedService final : IAccountService {
-    void CheckDependencies(std::function<void(std::optional<int>)> onStatus) override { std::thread(onStatus, status).join(); }
+    void CheckDependencies(std::function<void(std::optional<int>)> onStatus) override {
+        std::thread(onStatus, status).join();
+    }
     std::optional<AccountUser> CurrentUser() const override { return AccountUser{"a@b.c", "id"}; }
     void SignIn(const std::string&, const std::string&, OnResult onResult) override { End(onResult); }
-    void CreateUser(const std::string&, const std::string&, OnResult onResult) override { onResult({.user = CurrentUser()}); }
+    void CreateUser(const std::string&, const std::string&, OnResult onResult) override {
+        onResult({.user = CurrentUser()});
+    }
     void SendPasswordReset(const std::string&, OnResult onResult) override { End(onResult); }
     void SignOut() override {}
     void SendEmailVerification(OnResult onResult) override { End(onResult); }
@@ -41,8 +45,12 @@ class Accounts : public ClientTest {
 protected:
     // Each gives the one answer: an error number, or the e-mail and the user id.
     std::string SignDefault() { return Ask(&IKFirebaseAuth::SignDefault); }
-    std::string SignIn(const std::string& email, const std::string& password) { return Ask(&IKFirebaseAuth::SignIn, email, password); }
-    std::string Create(const std::string& email, const std::string& password) { return Ask(&IKFirebaseAuth::Create, true, email, password); }
+    std::string SignIn(const std::string& email, const std::string& password) {
+        return Ask(&IKFirebaseAuth::SignIn, email, password);
+    }
+    std::string Create(const std::string& email, const std::string& password) {
+        return Ask(&IKFirebaseAuth::Create, true, email, password);
+    }
     std::string SignOut() { return Ask(&IKFirebaseAuth::SignOut); }
     std::string Delete() { return Ask(&IKFirebaseAuth::DeleteAccount); }
     std::string Forgot(const std::string& email) {
@@ -56,10 +64,14 @@ protected:
     }
 
 private:
-    DL_OnAuthError OnError() { return [this](int code) { _answer += std::to_string(code); }; }
+    DL_OnAuthError OnError() {
+        return [this](int code) { _answer += std::to_string(code); };
+    }
 
     std::string Ask(auto operation, const auto&... arguments) {
-        const DL_OnAuthData onData = [this](const std::string& email, const std::string& id) { _answer += email + " " + id; };
+        const DL_OnAuthData onData = [this](const std::string& email, const std::string& id) {
+            _answer += email + " " + id;
+        };
         std::invoke(operation, *KFirebaseAuth::_this, arguments..., OnError(), onData);
         return Answer();
     }
@@ -124,8 +136,8 @@ TEST_F(Accounts, DamagedRecordsAreSetAside) {
 }
 
 TEST_F(Accounts, TasksThatGoWrongAnswerWithANumber) {
+    EXPECT_EQ(SignDefault(), "25") << "there is no service";
     Start();
-    EXPECT_EQ(SignDefault(), "25");
     const auto service = std::make_shared<ScriptedService>();
     Provide<IAccountService>(service);
     for (const std::optional<int> status : {std::optional(3), std::optional<int>()}) {
@@ -139,10 +151,12 @@ TEST_F(Accounts, TasksThatGoWrongAnswerWithANumber) {
     service->result = {Status::cancelled};
     EXPECT_THAT((Texts{SignIn("a@b.c", "word"), Forgot("a@b.c"), Delete()}), ElementsAre("58", "58", "58"));
     service->result = {Status::failed};
-    EXPECT_THAT((Texts{SignIn("a@b.c", "word"), Create("a@b.c", "word"), Delete()}), ElementsAre("-2", "a@b.c id", "8191"));
+    EXPECT_THAT((Texts{SignIn("a@b.c", "word"), Create("a@b.c", "word"), Delete()}),
+                ElementsAre("-2", "a@b.c id", "8191"));
     service->refusesDeletion = true;
     EXPECT_EQ(Delete(), "13");
-    EXPECT_THAT(TakeReports(), ElementsAre("U_SDK: KFirebaseAuth: DeleteAccount: ??? | 8191:  not delete account"));
+    EXPECT_THAT(TakeReports(),
+                ElementsAre("U_SDK: KFirebaseAuth: DeleteAccount: ??? | 8191:  not delete account"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sdk/core/client_test.h"
 
+#include "app/kit.h"
 #include "sdk/core/build_config.h"
 #include "sdk/core/db_local.h"
 #include "sdk/core/dev_info.h"
@@ -8,23 +9,15 @@
 namespace kibu {
 
 void ClientTest::MakeRoot(const std::string& fields) {
-    const ServerAddresses& at = server.Addresses();
+    ConnectKit(server.Addresses(), server.Tokens());
     KitSettings& settings = BuildConfig::Settings();
-    settings._URL_HANDSHAKES = at.handshakes;
-    settings._URL_RAVIX = at.ravix;
-    settings._URL_SESSION = at.session;
-    settings._URL_EVENT = at.event;
-    settings._URL_CRASH_REPORT = at.crashReport;
-    settings._URL_EVENTS = at.events;
-    settings._URL_AUTH = at.auth;
-    settings.mirror = at.mirror;
     settings.imageServer = "pictures/";
     settings.googlePlayStore = "store0/";
     settings.huaweiStore = "store1/";
-    settings.accountToken = server.Tokens().account;
 
     const Ref<KibuMain> main = Make(R"({"name": "Root", "KibuMain": {)" + fields + R"(},
-        "AdUnitsAndroid": {"m_admobInfo": {"m_AppId": "a~app~b", "m_adUnitInterstitial": "a/old"}}})")->Get<KibuMain>();
+        "AdUnitsAndroid": {"m_admobInfo": {"m_AppId": "a~app~b", "m_adUnitInterstitial": "a/old"}}})")
+                                   ->Get<KibuMain>();
     host = main;
     IKibuMain::_this = main;
     IViduZev::_thisAds = main;
@@ -64,7 +57,8 @@ ClientTest::Texts ClientTest::TakeReports() {
     const std::vector<ServerRequest> arrived = server.Requests("/report");
     Texts reports;
     for (; _reportsTaken < arrived.size(); ++_reportsTaken) {
-        reports.push_back(arrived[_reportsTaken].Field("Details") + " | " + arrived[_reportsTaken].Field("Report"));
+        reports.push_back(arrived[_reportsTaken].Field("Details") + " | " +
+                          arrived[_reportsTaken].Field("Report"));
     }
     return reports;
 }

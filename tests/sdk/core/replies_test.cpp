@@ -38,7 +38,9 @@ struct Pages final : Tracked, IScrollCategories, ILikeGames, IViewSettingAccount
         IViewSettingAccount::_this = this;
         IViewWentWrong::_this = this;
     }
-    void SetData(const std::vector<TGameOfferCategory>& categories) override { listSizes.push_back(categories.size()); }
+    void SetData(const std::vector<TGameOfferCategory>& categories) override {
+        listSizes.push_back(categories.size());
+    }
     void SetCountDevices(int count) override { devices = count; }
     void SetMode_SUCCESS(const std::string&, const std::string&) override {}
     void Click() override {}
@@ -104,8 +106,10 @@ TEST_F(Replies, AFaultyConfigurationKeepsOnlyTheStepsBeforeTheFault) {
         Store().SetSessionPeriod(13);
         TRate().Apply();
         EXPECT_EQ(TRavix_Init::Parse(Replaced(kConfiguration, test.from, test.to)), test.isRead);
-        EXPECT_EQ(std::string(root.fakeParams.empty() ? "" : "C") + (Store()._isRewardAvailable() ? "" : "R") +
-                      (Store()._sessionPeriod() == 13 ? "" : "G") + (TRate::_qID() == -1 ? "" : "A"), test.applied);
+        EXPECT_EQ(std::string(root.fakeParams.empty() ? "" : "C") +
+                      (Store()._isRewardAvailable() ? "" : "R") +
+                      (Store()._sessionPeriod() == 13 ? "" : "G") + (TRate::_qID() == -1 ? "" : "A"),
+                  test.applied);
     }
     EXPECT_THAT(TakeReports(), IsEmpty());
 }
@@ -113,7 +117,8 @@ TEST_F(Replies, AFaultyConfigurationKeepsOnlyTheStepsBeforeTheFault) {
 TEST_F(Replies, TheFirstRunStoresTheDefaultsOfItsStore) {
     MakeRoot(R"("me_storeType": "_HUAWEI")");
     Start();
-    EXPECT_EQ(Store().GetScenarioRules(EAdUnitType::_BANNER), R"({"A":0,"R":[{"U":0,"A":6,"L":5,"V":0,"S":38,"P":2}]})");
+    EXPECT_EQ(Store().GetScenarioRules(EAdUnitType::_BANNER),
+              R"({"A":0,"R":[{"U":0,"A":6,"L":5,"V":0,"S":38,"P":2}]})");
     EXPECT_EQ(Store().GetScenarioRules(EAdUnitType::_GAME_TOP), "");
     EXPECT_EQ(Store()._sessionPeriod(), 13);
     EXPECT_EQ(Store()._domenUrlClick() + Store()._domenUrlVideo(), "store1/pictures/");
@@ -147,9 +152,12 @@ TEST_F(Replies, QueuesOfTheKindsInUseAreReadOrElseTheStoredOnes) {
 
     queues = TRavix_Scenario::ParseScenario(EAdUnitType::_REWARD, "{}", false);
     ASSERT_EQ(queues.size(), 2U);
-    EXPECT_THAT((std::vector{queues[0].A, queues[0].R.at(0).A, queues[1].A, queues[1].R.at(0).S}), ElementsAre(0, 3, 2, 30));
+    EXPECT_THAT((std::vector{queues[0].A, queues[0].R.at(0).A, queues[1].A, queues[1].R.at(0).S}),
+                ElementsAre(0, 3, 2, 30));
     EXPECT_THAT(TRavix_Scenario::ParseScenario(EAdUnitType::_GAME_TOP, "", true), IsEmpty());
-    EXPECT_THAT(TakeReports(), ElementsAre(testing::AllOf(StartsWith("U_SDK: TRavix_Scenario: ParseScenario : _REWARD: ??? | 402: "), EndsWith(" :: _json.count = 2"))));
+    EXPECT_THAT(TakeReports(), ElementsAre(testing::AllOf(
+                                   StartsWith("U_SDK: TRavix_Scenario: ParseScenario : _REWARD: ??? | 402: "),
+                                   EndsWith(" :: _json.count = 2"))));
 }
 
 TEST_F(Replies, TheAccountServerAcceptsRefusesOrEndsTheSession) {
@@ -161,8 +169,8 @@ TEST_F(Replies, TheAccountServerAcceptsRefusesOrEndsTheSession) {
         std::optional<EButtonResponse> answer;
     };
     const auto entry = std::make_shared<Entry>();
-    Provide<IKibuEntry>(entry);
     Start();
+    Provide<IKibuEntry>(entry);
     Pages pages;
 
     EXPECT_EQ(TAuth::Parse(R"({"token":"good","gaid_count":2})"), 1);
@@ -193,8 +201,10 @@ TEST_F(Replies, AnUnreadableOneIsReportedInItsRecordsName) {
         EXPECT_EQ(TAuth::Parse(body), -1);
         TAuth::ParseSession(body);
         EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("U_SDK: TEvents: Parse: ??? | 401: "),
-                                StartsWith("U_SDK: TRavix_Reward: Parse: ??? | 401: "), StartsWith("U_SDK: TRate: Parse: ??? | 401: "),
-                                StartsWith("U_SDK: TAuth: Parse: ??? | 401: "), StartsWith("U_SDK: TAuth: Parse: ??? | 402: ")));
+                                               StartsWith("U_SDK: TRavix_Reward: Parse: ??? | 401: "),
+                                               StartsWith("U_SDK: TRate: Parse: ??? | 401: "),
+                                               StartsWith("U_SDK: TAuth: Parse: ??? | 401: "),
+                                               StartsWith("U_SDK: TAuth: Parse: ??? | 402: ")));
         EXPECT_TRUE(Store()._isRewardAvailable());
     }
 }
@@ -208,7 +218,8 @@ std::vector<std::string> Damaged(const std::string& reply) {
             bodies.push_back(std::string(reply).replace(at, 1, byte));
         }
         if (reply[at] == ':') {
-            for (const char* value : {"null", "true", "-2147483648", "1e99", "\"\"", "[null]", "[{}]", "{}"}) {
+            for (const char* value :
+                 {"null", "true", "-2147483648", "1e99", "\"\"", "[null]", "[{}]", "{}"}) {
                 bodies.push_back(std::string(reply).insert(at + 1, value + std::string(R"(,"was":)")));
             }
         }

@@ -58,8 +58,11 @@ TEST_F(Requests, EachCarriesItsFieldsInOrder) {
     Net().AuthDelete("a@b.c", "user", nullptr);
     Settle();
 
-    const std::string device = "Test=0 SDKVerC=7.0.3.1 BundleVer=77 H=720 W=1280 ScreenOrientation=3 Lang=UA OSV=14 Make=Kibu Model=Desktop ";
-    const std::string ad = "AdNetworkId=3 AdPriceLevel=2 KibuAdId=ad BundleVer=77 AdTypeId=1 T=250000 SDKVerC=7.0.3.1 ";
+    const std::string device =
+        "Test=0 SDKVerC=7.0.3.1 BundleVer=77 H=720 W=1280 ScreenOrientation=3 Lang=UA OSV=14 Make=Kibu "
+        "Model=Desktop ";
+    const std::string ad =
+        "AdNetworkId=3 AdPriceLevel=2 KibuAdId=ad BundleVer=77 AdTypeId=1 T=250000 SDKVerC=7.0.3.1 ";
     const std::pair<std::string, std::string> expected[] = {
         {"/api/init", device + "AdTypeId=-2 AdmobAppID=app ResetQueue=1 AdTypeList=0,3 Hash=hash"},
         {"/api/gs", device + "AdTypeId=1 AdmobAppID=app ResetQueue=0"},
@@ -71,8 +74,12 @@ TEST_F(Requests, EachCarriesItsFieldsInOrder) {
         {"/api/ETShow", ad + "RuleId=41"},
         {"/api/ETShowError", ad + "Error=broken"},
         {"/api/ETClick", ad + "RuleId=42"},
-        {"/api/ETReward", "AdNetworkId=3 AdPriceLevel=2 KibuAdId=ad BundleVer=77 AdTypeId=2 T=250000 SDKVerC=7.0.3.1 RuleId=43 RewardIgnore=1 Tag=coins"},
-        {"/report", "SDKVerC=7.0.3.1 OSV=14 Make=Kibu Model=Desktop BundleVer=77 Details=U_SDK: A&B: Run: !!! Report=7: x$y$z T=250000"},
+        {"/api/ETReward",
+         "AdNetworkId=3 AdPriceLevel=2 KibuAdId=ad BundleVer=77 AdTypeId=2 T=250000 SDKVerC=7.0.3.1 "
+         "RuleId=43 RewardIgnore=1 Tag=coins"},
+        {"/report",
+         "SDKVerC=7.0.3.1 OSV=14 Make=Kibu Model=Desktop BundleVer=77 Details=U_SDK: A&B: Run: !!! Report=7: "
+         "x$y$z T=250000"},
         {"/user/login", "SDKVerC=7.0.3.1 Email=a@b.c Password=secret UserID=user"},
         {"/user/logout", "SDKVerC=7.0.3.1 Email=a@b.c UserID=user"},
         {"/user/delete", "SDKVerC=7.0.3.1 Email=a@b.c UserID=user"},
@@ -84,7 +91,8 @@ TEST_F(Requests, EachCarriesItsFieldsInOrder) {
         ASSERT_NE(request, arrived.end()) << path;
         EXPECT_EQ(FormOf(*request), "Bundle=com.test.app GAID=device GaidType=2 OSint=0 " + form) << path;
         EXPECT_EQ(request->query, "id=4&token=" + server.Tokens().account) << path;
-        EXPECT_EQ(request->Header("Accept-Encoding"), path == "/api/init" || path == "/api/gs" ? "gzip" : "") << path;
+        EXPECT_EQ(request->Header("Accept-Encoding"), path == "/api/init" || path == "/api/gs" ? "gzip" : "")
+            << path;
     }
 }
 
@@ -101,7 +109,7 @@ TEST_F(Requests, HandshakeIsBareAndAlwaysAnswered) {
     server.Script("/hs", R"({"Hash":"abc"})");
     NetRequest::HandsHakes(Keep(), host);
     Settle();
-    server.Fail();
+    server.Fail("/hs");
     NetRequest::HandsHakes(Keep(), host);
     Settle();
 
@@ -178,7 +186,8 @@ TEST_F(Requests, TheQueueWaitsForASessionReport) {
     Net().SendSessionTime(13);
     Net().SendEventClick(kNetwork, kKind, 0, 1, "");
     Run(20);
-    EXPECT_THAT(server.Requests(), SizeIs(1)) << "a failed report is not repeated and does not start the queue";
+    EXPECT_THAT(server.Requests(), SizeIs(1))
+        << "a failed report is not repeated and does not start the queue";
 
     server.Restore();
     Net().SendSessionTime(26);
@@ -205,7 +214,8 @@ TEST_F(Requests, WithoutAClientIdTheLastOneHoldsOrElseItIsReported) {
     CreateServices();
     IDevInfoW::_thisW->OnCreate(1, "", "14", "77");
     EXPECT_THAT(TakeReports(), ElementsAre("U_SDK: DevInfo: OnCreate: ??? | 401: _clientId.Length = 0"));
-    EXPECT_THAT(FormOf(server.Requests().at(0)), StartsWith("Bundle=com.test.app GaidType=0 OSint=0 SDKVerC=7.0.3.1 OSV=-987 "));
+    EXPECT_THAT(FormOf(server.Requests().at(0)),
+                StartsWith("Bundle=com.test.app GaidType=0 OSint=0 SDKVerC=7.0.3.1 OSV=-987 "));
 
     IDevInfoW::_thisW->OnCreate(1, "abc", "14", "77");
     RestartEngine();
@@ -243,13 +253,16 @@ TEST_F(Requests, NoLogOrReportHoldsATokenOrAPassword) {
     logIn();
     server.Fail("/login");
     logIn();
-    Http::Post(server.Addresses().auth + "/user/logout?id=9&token=" + server.Tokens().account, {{"Password", "secret-word"}}, nullptr);
+    Http::Post(server.Addresses().auth + "/user/logout?id=9&token=" + server.Tokens().account,
+               {{"Password", "secret-word"}}, nullptr);
     const Texts reports = TakeReports();
     server.Stop();
     logIn();
-    const std::string told = testing::internal::GetCapturedStdout() + testing::PrintToString(log.Lines()) + testing::PrintToString(reports);
+    const std::string told = testing::internal::GetCapturedStdout() + testing::PrintToString(log.Lines()) +
+                             testing::PrintToString(reports);
 
-    EXPECT_THAT(replies, ElementsAre(Pair(_, NetExtra(true)), Pair(_, NetExtra(true)), Pair("", NetExtra(false)), Pair("", NetExtra(false))));
+    EXPECT_THAT(replies, ElementsAre(Pair(_, NetExtra(true)), Pair(_, NetExtra(true)),
+                                     Pair("", NetExtra(false)), Pair("", NetExtra(false))));
     EXPECT_THAT(reports, SizeIs(2));
     EXPECT_THAT(told, HasSubstr("wrong access token"));
     for (const std::string& secret : {std::string("secret-word"), userToken, server.Tokens().account}) {
@@ -294,7 +307,8 @@ TEST_F(EventBatches, EventsLeaveTogetherAsValidJson) {
     ASSERT_THAT(server.Requests(), SizeIs(1));
     const ServerRequest batch = server.Requests()[0];
     EXPECT_THAT(batch.path + batch.query, testing::MatchesRegex("/host0[12]/api/events"));
-    EXPECT_EQ(FormOf(batch), "Bundle=com.test.app GAID=device GaidType=2 OSint=0 BundleVer=77 Uid=0 "
+    EXPECT_EQ(FormOf(batch),
+              "Bundle=com.test.app GAID=device GaidType=2 OSint=0 BundleVer=77 Uid=0 "
               R"(D=[{"U0":"say \"hi\"","U1":"a\\b","U2":"\n","U3":"2.5","T":1800000000000},)"
               R"({"U0":"two","U1":"","U2":"","U3":"100000","T":1800000000000}])");
 }
