@@ -56,7 +56,7 @@ enum class SystemLanguage {
     Unknown = 43,
 };
 
-enum class ScreenOrientation { unknown, portrait, portraitUpsideDown, landscapeLeft, landscapeRight };
+enum class ScreenOrientation { unknown, portrait, portraitUpsideDown, landscapeLeft, landscapeRight, autoRotation };
 
 /// The app fills in what it can find out at its start; tests set what they need.
 struct Device {
@@ -74,6 +74,9 @@ struct Device {
     std::string model = "Desktop";
     SystemLanguage language = SystemLanguage::English;
     std::string applicationIdentifier = "com.viduzev.baby";
+    // The ways in which the app lets itself be turned.
+    bool allowsPortrait = true;
+    bool allowsLandscape = true;
 };
 
 }  // namespace kibu

@@ -86,4 +86,18 @@ SpritePtr PictureIndex::Find(std::string_view name) {
     return entry.sprite;
 }
 
+std::vector<SpritePtr> PictureIndex::AllIn(std::string_view folder) {
+    const std::string prefix = std::string(folder) + '/';
+    std::vector<std::string_view> names;
+    for (const auto& [name, entry] : _entries) {
+        if (name.starts_with(prefix)) {
+            names.push_back(name);
+        }
+    }
+    std::ranges::sort(names);
+    std::vector<SpritePtr> sprites(names.size());
+    std::ranges::transform(names, sprites.begin(), [this](std::string_view name) { return Find(name); });
+    return sprites;
+}
+
 }  // namespace kibu

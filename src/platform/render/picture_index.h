@@ -18,6 +18,7 @@ public:
 
     /// Null when there is no such picture.
     SpritePtr Find(std::string_view name);
+    std::vector<SpritePtr> AllIn(std::string_view folder);
 
 private:
     struct Entry {

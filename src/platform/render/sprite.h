@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -29,6 +30,8 @@ public:
     static SpritePtr Find(std::string_view name);
     /// The same, but throws `ContentError` when there is none.
     static SpritePtr Load(std::string_view name);
+    /// Every baked picture below that folder, in the order of their names.
+    static std::vector<SpritePtr> AllIn(std::string_view folder);
     /// Null for a null texture.
     static SpritePtr Create(TexturePtr texture, const SpriteCut& cut = {});
 

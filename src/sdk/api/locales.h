@@ -1,11 +1,25 @@
 // The texts of the kit's screens in the chosen language.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/handle.h"
 
 namespace kibu {
+
+class Sprite;
+
+struct LocaleExtra {
+    /// The language's column in the table.
+    int _languageIndex = 0;
+    std::shared_ptr<const Sprite> _flag;
+};
+
+/// Language ids, which are the numbers of `SystemLanguage`, in the order of their flags.
+using LanguageList = std::vector<std::pair<int, LocaleExtra>>;
 
 class ILocales {
 public:
@@ -17,6 +31,9 @@ public:
     virtual int GetLanguage() const = 0;
     /// The key itself when the language has no text for it.
     virtual std::string GetLocale(const std::string& key) const = 0;
+    virtual const LanguageList& _languagesAvailable() const = 0;
+    /// Null for a language that is not available.
+    virtual std::shared_ptr<const Sprite> GetLanguageFlag(int languageID) const = 0;
 };
 
 }  // namespace kibu

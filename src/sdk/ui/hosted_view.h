@@ -1,0 +1,37 @@
+// What the views host asks of everything that it holds.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kibu {
+
+class IViewCloseEarly {
+public:
+    virtual ~IViewCloseEarly() = default;
+    /// Closes at once, without animation and without an answer.
+    virtual void CloseEarly() = 0;
+};
+
+/// The host calls `Init`, then `SetLanguage`, and only then the first layout. All of them come while the view
+/// is hidden too.
+class IHostedView : public IViewCloseEarly {
+public:
+    /// Registers the view as its interface's `_this`, and hides it.
+    virtual void Init() = 0;
+    virtual void SetLanguage() {}
+    virtual void SetPortrait() = 0;
+    virtual void SetLandscape() = 0;
+};
+
+/// Something that has a section in the language table.
+class ICategory {
+public:
+    virtual ~ICategory() = default;
+    virtual std::string _category() const = 0;
+
+    /// The text of that name in this section, in the active language.
+    std::string Localized(std::string_view name) const;
+};
+
+}  // namespace kibu

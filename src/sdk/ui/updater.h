@@ -1,0 +1,37 @@
+// The view layer's one per-frame slot, which makes sure that only the topmost screen takes taps.
+#pragma once
+
+#include "platform/scene/component.h"
+#include "sdk/api/delegates.h"
+
+namespace kibu {
+
+class IUpdater {
+public:
+    static inline Ref<IUpdater> _this;
+    virtual ~IUpdater() = default;
+
+    /// Gives the slot to a view, or empties it. While the went-wrong dialog holds it, this waits for its end.
+    virtual void SetView(Ref<SceneObject> objParent, DL_OnDone onUpdater) = 0;
+    /// Holds the slot over the shown view; does nothing during a hold.
+    virtual void SetViewWentWrong(Ref<SceneObject> objParent, DL_OnDone onUpdater) = 0;
+    virtual void DelViewWentWrong() = 0;
+};
+
+class Updater final : public Component, public IUpdater {
+public:
+    void Init();
+    void CloseEarly() { SetView(&Object(), nullptr); }
+
+    void SetView(Ref<SceneObject> objParent, DL_OnDone onUpdater) override;
+    void SetViewWentWrong(Ref<SceneObject> objParent, DL_OnDone onUpdater) override;
+    void DelViewWentWrong() override { OnUpdateWentWrong = nullptr; }
+
+private:
+    void OnUpdate() override;
+
+    DL_OnDone OnUpdateView;
+    DL_OnDone OnUpdateWentWrong;
+};
+
+}  // namespace kibu
