@@ -257,7 +257,8 @@ void Driver::Type(std::string_view text) {
 
 void Driver::Resize(int width, int height) {
     Screen::Resize(width, height);
-    Step();
+    Step();  // the kit notices, and tells the plugin
+    Step();  // the plugin's answer lays the screens out
 }
 
 void Driver::Background(float seconds) {

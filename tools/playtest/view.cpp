@@ -11,6 +11,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/text/text_mesh.h"
+#include "sdk/ui/view_app_quit_try.h"
 
 namespace kibu {
 namespace {
@@ -77,6 +78,37 @@ void AddGameTouchables(std::vector<Touchable>& touchables) {
     }
 }
 
+/// A point of the screen at which the collider is the kit's frontmost: its middle, or else one near a corner.
+std::optional<Vec2> UncoveredPoint(const Ref<Collider>& collider, const Rect& area) {
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.2f), Vec2(0.8f), Vec2(0.2f, 0.8f), Vec2(0.8f, 0.2f)}) {
+        const Vec2 point = area.Min() + share * area.Size();
+        if (WholeScreen().Contains(point) && AView::ColliderAt(FlipY(point)) == collider) {
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ConfirmsQuitting(const AButton& button) {
+    return button._eButton() == EButton::_QUIT &&
+           button.Object().IsInside(IViewAppQuitTry::_this.As<Component>()->Object());
+}
+
+void AddKitTouchables(std::vector<Touchable>& touchables) {
+    for (const Ref<AButton>& button : Scene::Current().FindAll<AButton>()) {
+        const Ref<Collider> collider = button->Object().Get<Collider>();
+        if (!collider || !collider->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Rect area = AreaAround({collider->Bounds()}, *IKibuViews::_this->_camera());
+        if (const std::optional<Vec2> point = UncoveredPoint(collider, area)) {
+            const auto kind =
+                ConfirmsQuitting(*button) ? Touchable::Kind::quitConfirmation : Touchable::Kind::button;
+            touchables.push_back({.object = &button->Object(), .point = *point, .area = area, .kind = kind});
+        }
+    }
+}
+
 bool IsOnScreen(const Renderer& renderer) {
     if (!renderer.IsActiveAndEnabled() || renderer.Alpha() <= 0) {
         return false;
@@ -123,6 +155,7 @@ std::optional<Vec2> MiddleOnScreen(const SceneObject& object) {
 std::vector<Touchable> ListTouchables() {
     std::vector<Touchable> touchables;
     AddGameTouchables(touchables);
+    AddKitTouchables(touchables);
     return touchables;
 }
 

@@ -56,7 +56,14 @@ enum class SystemLanguage {
     Unknown = 43,
 };
 
-enum class ScreenOrientation { unknown, portrait, portraitUpsideDown, landscapeLeft, landscapeRight, autoRotation };
+enum class ScreenOrientation {
+    unknown,
+    portrait,
+    portraitUpsideDown,
+    landscapeLeft,
+    landscapeRight,
+    autoRotation
+};
 
 /// The app fills in what it can find out at its start; tests set what they need.
 struct Device {

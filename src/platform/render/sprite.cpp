@@ -19,7 +19,9 @@ SpritePtr Sprite::Load(std::string_view name) {
     return sprite;
 }
 
-std::vector<SpritePtr> Sprite::AllIn(std::string_view folder) { return Service<PictureIndex>().AllIn(folder); }
+std::vector<SpritePtr> Sprite::AllIn(std::string_view folder) {
+    return Service<PictureIndex>().AllIn(folder);
+}
 
 SpritePtr Sprite::Create(TexturePtr texture, const SpriteCut& cut) {
     return texture ? std::make_shared<Sprite>(std::move(texture), cut, "") : nullptr;

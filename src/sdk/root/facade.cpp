@@ -36,12 +36,6 @@ std::string PackageOrAppIdentifier(const std::string& package) {
     return package.size() < kShortestPackageName ? Device::Current().applicationIdentifier : package;
 }
 
-void SetViewSmall(const Ref<IPauseScenario>& scenario) {
-    if (IViewsParent::_this) {
-        IViewsParent::_this->SetViewSmall(scenario);
-    }
-}
-
 }  // namespace
 
 void KibuMain::SetMusic(bool status) { SetSwitch(mk_music, status); }
@@ -49,9 +43,7 @@ bool KibuMain::GetMusic() { return GetSwitch(mk_music); }
 void KibuMain::SetSound(bool status) { SetSwitch(mk_sound, status); }
 bool KibuMain::GetSound() { return GetSwitch(mk_sound); }
 
-int KibuMain::GetLanguage() {
-    return ILocales::_this ? ILocales::_this->GetLanguage() : static_cast<int>(SystemLanguage::English);
-}
+int KibuMain::GetLanguage() { return ILocales::_this->GetLanguage(); }
 
 void KibuMain::ShowRateApp(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
                            DL_OnRateAppResult onRateAppResult) {
@@ -82,11 +74,7 @@ void KibuMain::ShowParentControl(DL_OnButtonResponce onButtonResponce) {
 }
 
 void KibuMain::AppQuitTry(DL_OnButtonResponce onButtonResponce) {
-    if (IViewAppQuitTry::_this) {
-        IViewAppQuitTry::_this->Show(onButtonResponce);
-    } else {
-        onButtonResponce(EButtonResponse::_LAITER);
-    }
+    IViewAppQuitTry::_this->Show(onButtonResponce);
 }
 
 void KibuMain::AppQuit() { KSDK::_this->AppQuit(); }
@@ -153,14 +141,14 @@ Ref<IScenarioGameOffer> KibuMain::GameOffer() const {
 void KibuMain::BannerShow() {
     if (const auto banner = Banner()) {
         GameOfferHide(nullptr);
-        SetViewSmall(banner);
+        IViewsParent::_this->SetViewSmall(banner);
         banner->Show();
     }
 }
 
 void KibuMain::BannerHide() {
     if (const auto banner = Banner()) {
-        SetViewSmall(nullptr);
+        IViewsParent::_this->SetViewSmall(nullptr);
         banner->Hide();
     }
 }
@@ -225,14 +213,14 @@ void KibuMain::RewardShowIgnore(const std::string& key, const std::string& value
 void KibuMain::GameOfferShow(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDone onSettingUpdate) {
     if (const auto panel = GameOffer()) {
         BannerHide();
-        SetViewSmall(panel);
+        IViewsParent::_this->SetViewSmall(panel);
         panel->Show(onBeforeShowing, onAfterShowing, onSettingUpdate);
     }
 }
 
 void KibuMain::GameOfferHide(DL_OnDone onClosed) {
     if (const auto panel = GameOffer()) {
-        SetViewSmall(nullptr);
+        IViewsParent::_this->SetViewSmall(nullptr);
         panel->Hide(onClosed);
     } else {
         onClosed();

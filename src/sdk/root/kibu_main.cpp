@@ -11,6 +11,7 @@
 #include "sdk/core/net_request.h"
 #include "sdk/core/notification.h"
 #include "sdk/core/thread_timer.h"
+#include "sdk/ui/kibu_views.h"
 
 namespace kibu {
 namespace {
@@ -81,10 +82,7 @@ void KibuMain::Initialise() {
     KSDK::Create({this, &KibuMain::CreateViews});
 }
 
-void KibuMain::CreateViews() {
-    // The view layer's place: KibuViews::Create takes this continuation in the dispatcher's stead.
-    Dispatcher::Main().Enqueue({this, &KibuMain::CreateScenarios});
-}
+void KibuMain::CreateViews() { KibuViews::Create({this, &KibuMain::CreateScenarios}); }
 
 void KibuMain::CreateScenarios() {
     // The scenarios' place, each if its kind is used: banner, interstitial, reward, cross-promotion.

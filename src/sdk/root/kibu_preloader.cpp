@@ -27,9 +27,7 @@ public:
 };
 
 void ReturnToStartScene() {
-    if (IKibuViews::_this) {
-        IKibuViews::_this->CloseEarly();
-    }
+    IKibuViews::_this->CloseEarly();
     IViduZev::_thisAds->BannerHide();
     KibuPreloader::Reset->Raise();
     Engine::Current().LoadScene(KibuPreloader::kStartScene);
@@ -113,11 +111,7 @@ void KibuPreloader::AskToTryAgain(const Login& login) {
             EndStart();  // this start goes no further, and only a reset can begin another
         }
     };
-    if (IViewWentWrong::_this) {
-        IViewWentWrong::_this->Show("1761", onAnswer);
-    } else {
-        onAnswer(EButtonResponse::_YES);
-    }
+    IViewWentWrong::_this->Show("1761", onAnswer);
 }
 
 Routine KibuPreloader::TaskRunAfterDelay() {
@@ -136,11 +130,7 @@ void KibuPreloader::LoadNextScena() {
         Engine::Current().LoadScene(kGameScene);
         EndStart();
     };
-    if (IFader::_this) {
-        IFader::_this->StartingTo50(loadGame);
-    } else {
-        loadGame();
-    }
+    IFader::_this->StartingTo50(loadGame);
 }
 
 void KibuPreloader::EndStart() {

@@ -17,12 +17,9 @@ const ComponentType<ButtonTextLine> kButtonTextLine{"ButtonTextLine"};
 /// From a text's anchor to its middle.
 float ShiftOf(TextAnchor anchor, float width) {
     switch (anchor) {
-        case TextAnchor::MiddleLeft:
-            return width / 2;
-        case TextAnchor::MiddleRight:
-            return -width / 2;
-        default:
-            return 0;
+        case TextAnchor::MiddleLeft: return width / 2;
+        case TextAnchor::MiddleRight: return -width / 2;
+        default: return 0;
     }
 }
 

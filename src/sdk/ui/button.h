@@ -72,8 +72,8 @@ public:
     virtual void Click(DL_OnClick onClick) = 0;
 };
 
-/// Its picture, collider and caption are those of its own object unless the template names others; it need not
-/// have a picture or a caption. Deactivating it cancels a press.
+/// Its picture, collider and caption are those of its own object unless the template names others; it need
+/// not have a picture or a caption. Deactivating it cancels a press.
 class AButton : public Component, public IAButton {
 public:
     void Describe(Fields& f) override;

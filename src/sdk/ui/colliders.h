@@ -27,7 +27,8 @@ public:
     virtual void SetFullScreenSize() = 0;
 };
 
-/// For a game that wants the boxes in its own space: each call multiplies a box's scale and moves it in the world.
+/// For a game that wants the boxes in its own space: each call multiplies a box's scale and moves it in the
+/// world.
 class ICollidersSetFromOutSideData {
 public:
     virtual ~ICollidersSetFromOutSideData() = default;

@@ -76,14 +76,14 @@ bool KibuViews::_isSquare() const { return m_aspectRatios < kSquareBelow; }
 
 void KibuViews::SetOrientation(int width) {
     Dispatcher::Main().Enqueue({this, [this, width] {
-        if (width != 0 && width == Screen::Width()) {
-            OnTaskChangeOrientation.CallOnce();
-            return;
-        }
-        LayOut();
-        OnTaskChangeOrientation.CallOnce();
-        ChangeOrientation->Raise();
-    }});
+                                    if (width != 0 && width == Screen::Width()) {
+                                        OnTaskChangeOrientation.CallOnce();
+                                        return;
+                                    }
+                                    LayOut();
+                                    OnTaskChangeOrientation.CallOnce();
+                                    ChangeOrientation->Raise();
+                                }});
 }
 
 void KibuViews::LayOut() {
@@ -110,7 +110,7 @@ Routine KibuViews::TaskIsChangeOrientation() {
         co_await NextFrame();
         if (!OnTaskChangeOrientation && Screen::Width() != _watchedWidth) {
             OnTaskChangeOrientation = [this] { _watchedWidth = Screen::Width(); };
-            IKSDK::_this->ChangeOrientation();
+            KSDK::_this->ChangeOrientation();
         }
     }
 }

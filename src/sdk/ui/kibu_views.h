@@ -20,7 +20,8 @@ public:
     /// `_NO` when the cross-promotion pages open, `_YES` when they have closed.
     static inline EngineStatic<Event<EButtonResponse>> _cameraViduZev;
 
-    /// Builds the layer through the dispatcher; `onDone` comes before its first layout, or at once when it exists.
+    /// Builds the layer through the dispatcher; `onDone` comes before its first layout, or at once when it
+    /// exists.
     static void Create(DL_OnDone onDone);
     /// `autoRotation` until the first layout.
     static ScreenOrientation _eScreenOrientation() { return *me_screenOrientation; }

@@ -5,7 +5,6 @@
 
 #include "platform/base/log.h"
 #include "platform/device/device.h"
-#include "platform/render/sprite.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/preferences.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/render/sprite.h"
 #include "sdk/api/locales.h"
 
 namespace kibu {

@@ -76,14 +76,24 @@ void ViewAppQuitTry::SetLanguage() {
 }
 
 void ViewAppQuitTry::SetPortrait() {
-    constexpr Look kLook{.cornerRadius = 34, .outline = 6, .titleFont = 55, .subtitleFont = 40, .buttonFont = 37, .buttonHeight = 0.1f};
+    constexpr Look kLook{.cornerRadius = 34,
+                         .outline = 6,
+                         .titleFont = 55,
+                         .subtitleFont = 40,
+                         .buttonFont = 37,
+                         .buttonHeight = 0.1f};
     constexpr float kPanelAspect = 1.7778f;
     const float width = IKibuViews::_this->_screenFullSize().x * (IsLongScreen() ? 0.9f : 0.7f);
     LayOut(kLook, {width, width / kPanelAspect});
 }
 
 void ViewAppQuitTry::SetLandscape() {
-    constexpr Look kLook{.cornerRadius = 48, .outline = 10, .titleFont = 110, .subtitleFont = 80, .buttonFont = 74, .buttonHeight = 0.15f};
+    constexpr Look kLook{.cornerRadius = 48,
+                         .outline = 10,
+                         .titleFont = 110,
+                         .subtitleFont = 80,
+                         .buttonFont = 74,
+                         .buttonHeight = 0.15f};
     constexpr float kLongWidth = 1.778f;
     LayOut(kLook, {IsLongScreen() ? kLongWidth : IKibuViews::_this->_aspectRatios(), 1});
 }

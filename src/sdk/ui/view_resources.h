@@ -73,8 +73,12 @@ public:
     Ref<IViewResources_ViduZev> _iViduZev() override { return this; }
     Ref<IViewResources_VideoMotor> _iVideoMotor() override { return this; }
     SpritePtr _rect_180_angle_0_pivol_center() const override { return m_rect_180_angle_0_pivol_center; }
-    SpritePtr _rect_180_angle_0_pivol_topCenter() const override { return m_rect_180_angle_0_pivol_topCenter; }
-    SpritePtr _rect_180_angle_0_pivol_bottonCenter() const override { return m_rect_180_angle_0_pivol_bottonCenter; }
+    SpritePtr _rect_180_angle_0_pivol_topCenter() const override {
+        return m_rect_180_angle_0_pivol_topCenter;
+    }
+    SpritePtr _rect_180_angle_0_pivol_bottonCenter() const override {
+        return m_rect_180_angle_0_pivol_bottonCenter;
+    }
     SpritePtr _rect_180_angle_34_pivol_center() const override { return m_rect_180_angle_34_pivol_center; }
     TexturePtr _rect_180_angle_34_texture() const override { return mr_rect_180_angle_34_texture; }
     TexturePtr _rect_180_angle_0_texture() const override { return mr_rect_180_angle_0_texture; }

@@ -1,5 +1,5 @@
-// The full-screen dimmer with its please-wait text. It swallows the kit's taps, but takes neither the updater's
-// slot nor the full-screen blocker.
+// The full-screen dimmer with its please-wait text. It swallows the kit's taps, but takes neither the
+// updater's slot nor the full-screen blocker.
 #pragma once
 
 #include "platform/physics/collider.h"

@@ -57,7 +57,8 @@ void ViewWentWrong::Show_ForFirebaseLogOut(const std::string& textError,
          std::move(onButtonResponce));
 }
 
-void ViewWentWrong::Open(TextNames names, const std::string& textError, DL_OnButtonResponce onButtonResponce) {
+void ViewWentWrong::Open(TextNames names, const std::string& textError,
+                         DL_OnButtonResponce onButtonResponce) {
     if (IsShown()) {
         onButtonResponce(EButtonResponse::_ESC);
         return;
@@ -129,12 +130,26 @@ void ViewWentWrong::SetActive_Off() {
 }
 
 void ViewWentWrong::SetPortrait() {
-    constexpr Look kLook{.titleFont = 66, .subtitleFont = 40, .errorFont = 34, .buttonFont = 44, .titleY = 0.2f, .buttonY = -0.16f, .buttonSize = {0.64f, 0.14f}, .rise = 0.75f};
+    constexpr Look kLook{.titleFont = 66,
+                         .subtitleFont = 40,
+                         .errorFont = 34,
+                         .buttonFont = 44,
+                         .titleY = 0.2f,
+                         .buttonY = -0.16f,
+                         .buttonSize = {0.64f, 0.14f},
+                         .rise = 0.75f};
     LayOut(kLook, {IKibuViews::_this->_screenFullSize().x * (IsLongScreen() ? 0.9f : 0.74f), 0.55f});
 }
 
 void ViewWentWrong::SetLandscape() {
-    constexpr Look kLook{.titleFont = 100, .subtitleFont = 60, .errorFont = 48, .buttonFont = 55, .titleY = 0.25f, .buttonY = -0.233f, .buttonSize = {0.8f, 0.18f}, .rise = 1};
+    constexpr Look kLook{.titleFont = 100,
+                         .subtitleFont = 60,
+                         .errorFont = 48,
+                         .buttonFont = 55,
+                         .titleY = 0.25f,
+                         .buttonY = -0.233f,
+                         .buttonSize = {0.8f, 0.18f},
+                         .rise = 1};
     LayOut(kLook, {IsLongScreen() ? 1.55f : 1.34f, 0.8f});
 }
 

@@ -49,9 +49,9 @@ private:
     Ref<TextMesh> mh_textError;
     Ref<AButton> mh_butTryNow;
 
-    float m_posHeightY = 0;  // how far the group rises
-    float m_posDownY = 0;    // its place below the screen
-    float _rise = 0;         // from 0, hidden, to 1
+    float m_posHeightY = 0;   // how far the group rises
+    float m_posDownY = 0;     // its place below the screen
+    float _rise = 0;          // from 0, hidden, to 1
     DL_OnDone _placeContent;  // for the last layout
     DL_OnButtonResponce OnButtonResponce;
     RoutineHandle m_taskCancel;  // the slide

@@ -52,10 +52,9 @@ void ViewsParent::Init() {
 }
 
 void ViewsParent::SetLanguage() {
-    InOrder(&IHostedView::SetLanguage,
-            {mc_gameOffers, mc_viewInterstitial, mc_viewReward, mc_viewRateApp, mc_viewAppQuitTry,
-             mc_viewWentWrong, mc_viewLanguages, mc_viewLegal, mc_viewParentControl, mc_settings,
-             mc_viewWaiting, mc_videoMotor});
+    InOrder(&IHostedView::SetLanguage, {mc_gameOffers, mc_viewInterstitial, mc_viewReward, mc_viewRateApp,
+                                        mc_viewAppQuitTry, mc_viewWentWrong, mc_viewLanguages, mc_viewLegal,
+                                        mc_viewParentControl, mc_settings, mc_viewWaiting, mc_videoMotor});
 }
 
 void ViewsParent::LayOut(void (IHostedView::*layOut)()) {

@@ -1,5 +1,5 @@
-// The host of the kit's screens. It calls them in fixed orders, owns the backgrounds that they share, and pauses
-// the banner or the offer bar while one of them is open.
+// The host of the kit's screens. It calls them in fixed orders, owns the backgrounds that they share, and
+// pauses the banner or the offer bar while one of them is open.
 #pragma once
 
 #include "platform/render/sprite_renderer.h"
