@@ -19,6 +19,18 @@ std::string_view EAdUnitType::GetString(E kind) {
     return GetName(kind) == _ERROR ? "Error" : kTexts.at(kind);
 }
 
+std::string EAdUnitType::GetMemberName(E kind) {
+    switch (kind) {
+        case _SELECT: return "_SELECT";
+        case _BANNER: return "_BANNER";
+        case _INTERSTITIAL: return "_INTERSTITIAL";
+        case _REWARD: return "_REWARD";
+        case _GAME_TOP: return "_GAME_TOP";
+        case _GAME_LIST: return "_GAME_LIST";
+        default: return "_ERROR";
+    }
+}
+
 EAdNetworkType::E EAdNetworkType::GetName(int index) {
     return index >= _CROSS_PROMOTION && index <= _KIDOZ ? static_cast<E>(index) : _ERROR;
 }

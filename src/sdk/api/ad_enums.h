@@ -1,6 +1,7 @@
 // The vocabulary of ad mediation. The numbers are those of the servers and the plugin.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kibu {
@@ -21,6 +22,8 @@ struct EAdUnitType {
     static int GetIndex(E kind) { return GetName(kind); }
     /// Part of the keys under which the default queues are stored.
     static std::string_view GetString(E kind);
+    /// As the member is spelled: "_BANNER".
+    static std::string GetMemberName(E kind);
 };
 
 /// The ad networks. 0 to 2 are our own, drawn by the kit; most others are served by the plugin, whose class

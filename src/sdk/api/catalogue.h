@@ -38,6 +38,8 @@ public:
     virtual ~IScrollCategories() = default;
 
     virtual void SetData(const std::vector<TGameOfferCategory>& categories) = 0;
+    /// A list of games has arrived, in which the rows can look theirs up.
+    virtual void CreateRows() = 0;
 };
 
 /// The suggestions.

@@ -80,18 +80,6 @@ bool IsUsed(int kind) {
     }
 }
 
-std::string MemberName(EAdUnitType::E kind) {
-    switch (kind) {
-        case EAdUnitType::_SELECT: return "_SELECT";
-        case EAdUnitType::_BANNER: return "_BANNER";
-        case EAdUnitType::_INTERSTITIAL: return "_INTERSTITIAL";
-        case EAdUnitType::_REWARD: return "_REWARD";
-        case EAdUnitType::_GAME_TOP: return "_GAME_TOP";
-        case EAdUnitType::_GAME_LIST: return "_GAME_LIST";
-        default: return "_ERROR";
-    }
-}
-
 constexpr std::array kKindsWithDefaults = {EAdUnitType::_BANNER, EAdUnitType::_INTERSTITIAL,
                                            EAdUnitType::_REWARD};
 
@@ -103,7 +91,8 @@ std::vector<TQueueAdUnit> StoredQueues() {
                 queues.push_back(ReadQueue(ReadReply(IdbLocal::_this->GetScenarioRules(kind))));
             }
         } catch (const JsonError& error) {
-            Log::Error("the stored queue of " + MemberName(kind) + " cannot be read: " + error.what());
+            Log::Error("the stored queue of " + EAdUnitType::GetMemberName(kind) +
+                       " cannot be read: " + error.what());
         }
     }
     return queues;
@@ -119,7 +108,7 @@ std::vector<TQueueAdUnit> TRavix_Scenario::ParseScenario(EAdUnitType::E kind, co
         return queues;
     } catch (const JsonError& error) {
         if (!isDefaultScenario) {
-            ReportCrash("TRavix_Scenario", "ParseScenario : " + MemberName(kind), "402",
+            ReportCrash("TRavix_Scenario", "ParseScenario : " + EAdUnitType::GetMemberName(kind), "402",
                         error.what() + (" :: _json.count = " + std::to_string(json.size())));
         }
     }
