@@ -1,0 +1,182 @@
+// The title menu, the hub and the game selection, played by touch.
+#include <utility>
+
+#include "framework/flow/level_manager.h"
+#include "framework/widgets/mound.h"
+#include "platform/scene/templates.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "play_test.h"
+#include "sdk/api/dialogs.h"
+
+namespace kibu {
+namespace {
+
+using Destination = std::pair<const char*, LEVEL_TYPE>;
+
+/// Stays open until the test answers it.
+struct QuitDialog final : Tracked, IViewAppQuitTry {
+    void Show(DL_OnButtonResponce onAnswer) override { answer = std::move(onAnswer); }
+
+    DL_OnButtonResponce answer;
+};
+
+class FrontTest : public PlayTest {
+protected:
+    void Press(const std::string& button) {
+        WaitForTouchable(button);
+        Tap(button);
+    }
+
+    /// Presses each button in turn. What lies behind them is swapped for empty levels with only a way back.
+    void VisitFrom(LEVEL_TYPE home, std::initializer_list<Destination> destinations) {
+        Start(home);
+        auto& levels = LevelManager::instance->_prefabs;
+        for (const auto& [button, level] : destinations) {
+            SCOPED_TRACE(button);
+            const auto empty = Templates::Parse(R"({"name": "Empty", "GameMainClass": {"_gameButtonsClass": "Bar"},
+                "children": [{"name": "Bar", "include": "framework/widgets/button_bar"}]})")
+                                   ->Get<GameMainClass>();
+            empty->_levelCur = level;
+            empty->_levelPrev = home;
+            std::erase_if(levels, [&](const auto& listed) { return listed->_levelCur == empty->_levelCur; });
+            levels.push_back(empty);
+
+            Press(button);
+            WaitForLevel(level);
+            Press("BtnBack");
+            WaitForLevel(home);
+        }
+    }
+
+    void OpenQuitDialog() {
+        Press("BtnBack");
+        ASSERT_TRUE(WaitUntil([this] { return bool(_dialog.answer); }));
+    }
+
+    void StartMenuWithDialog() {
+        Start();
+        IViewAppQuitTry::_this = &_dialog;
+    }
+
+    static std::string Act() { return Find<SkeletonAnimation>("Baby")->CurrentAnimation(); }
+    bool WaitForAct(std::string_view name) {
+        return WaitUntil([name] { return Act() == name; });
+    }
+    static bool IsThinking() { return Find<Mound_Bubble>("Cloud")->IsShow(); }
+    static bool IsHandShown() { return Find("Glove")->IsActiveInHierarchy(); }
+
+    QuitDialog _dialog;
+};
+
+TEST_F(FrontTest, TheMenuMusicPlaysOnUntilTheGameSelection) {
+    Start();
+    Press("BtnPlay");
+    WaitForLevel(LEVEL_TYPE::Start);
+    Press("BtnBack");
+    WaitForLevel(LEVEL_TYPE::Menu);
+    Press("BtnPlay");
+    WaitForLevel(LEVEL_TYPE::Start);
+    EXPECT_EQ(Heard("Music/menu"), 1);
+
+    Press("BtnGame");
+    WaitForLevel(LEVEL_TYPE::GameSelect);
+    EXPECT_EQ(Heard("Music/gameroom"), 1);
+    Press("BtnBack");
+    WaitForLevel(LEVEL_TYPE::Start);
+    EXPECT_EQ(Heard("Music/menu"), 2);
+}
+
+TEST_F(FrontTest, TheHubLeadsToEveryRoom) {
+    VisitFrom(LEVEL_TYPE::Start, {{"BtnKichen", LEVEL_TYPE::Kitchen},
+                                  {"BtnGameroom", LEVEL_TYPE::Gameroom},
+                                  {"BtnBathroom", LEVEL_TYPE::Bathroom},
+                                  {"BtnBedroom", LEVEL_TYPE::Bedroom}});
+}
+
+TEST_F(FrontTest, TheSelectionLeadsToEveryGameOnTheNarrowestScreen) {
+    options.width = 1024;
+    options.height = 768;
+    using enum LEVEL_TYPE;
+    VisitFrom(GameSelect, {{"BtnBalloons", Game_Balloons}, {"BtnAnimals", Game_Animals}, {"BtnCats", Game_Cats},
+                           {"BtnMemory", Game_Memory}, {"BtnSortByColor", Game_SortByColor},
+                           {"BtnSortBySize", Game_SortBySize}, {"BtnUnicorn", Game_Unicorn},
+                           {"BtnSpace", Game_Space}, {"BtnRunner", Game_Runner}, {"BtnJump", Game_Jump}});
+}
+
+TEST_F(FrontTest, TheMenuQuitsOnlyOnYes) {
+    StartMenuWithDialog();
+    OpenQuitDialog();
+    EXPECT_FALSE(IsTouchable("BtnPlay"));
+    _dialog.answer.CallOnce(EButtonResponse::_LAITER);
+    WaitForTouchable("BtnPlay");
+
+    OpenQuitDialog();
+    _dialog.answer.CallOnce(EButtonResponse::_YES);
+    EXPECT_TRUE(WaitUntil([this] { return HasQuit(); }));
+}
+
+TEST_F(FrontTest, TouchComesBackWhenTheQuitDialogOutlivesTheMenu) {
+    StartMenuWithDialog();
+    OpenQuitDialog();
+    GameMainClass::instance->SetLevelNext();
+    WaitForLevel(LEVEL_TYPE::Start);
+
+    _dialog.answer.CallOnce(EButtonResponse::_LAITER);
+    Press("BtnGame");
+    WaitForLevel(LEVEL_TYPE::GameSelect);
+}
+
+TEST_F(FrontTest, LeftAloneSheCallsThenTheHandPointsThenSheDaydreams) {
+    Start(LEVEL_TYPE::Start);
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(WaitForAct("waiting"));
+        Wait(1);
+        EXPECT_EQ(Heard("waiting"), round);
+        EXPECT_FALSE(IsHandShown());
+        EXPECT_FALSE(IsThinking());
+
+        ASSERT_TRUE(WaitUntil(IsHandShown));
+        EXPECT_EQ(Act(), "start_idle");
+
+        ASSERT_TRUE(WaitUntil(IsThinking));
+        EXPECT_EQ(Act(), "start_desire");
+        EXPECT_FALSE(IsHandShown());
+        EXPECT_EQ(Heard("desire"), round);
+    }
+}
+
+TEST_F(FrontTest, EachPartOfHerAnswersOnceWhileItsActPlays) {
+    Start(LEVEL_TYPE::Start);
+    const std::pair<const char*, std::string> parts[] = {
+        {"Tummy", "body"},    {"Head", "head"},      {"Bow", "bow"},      {"LeftHand", "hand"},
+        {"LeftFoot", "leg"}, {"RightHand", "hand"}, {"RightFoot", "leg"}};
+    for (const auto& [part, act] : parts) {
+        SCOPED_TRACE(part);
+        Forget();
+        Tap(part);
+        Tap(part);
+        EXPECT_EQ(Act(), "start_" + act);
+        EXPECT_EQ(Heard("start/" + act), 1);
+        ASSERT_TRUE(WaitForAct("start_idle"));
+        Wait(0.3f);
+    }
+    Tap("RightFoot");
+    EXPECT_EQ(Act(), "start_leg");
+    Tap("Head");
+    EXPECT_EQ(Act(), "start_head");
+}
+
+TEST_F(FrontTest, ATapEndsTheHintAndTheDaydream) {
+    Start(LEVEL_TYPE::Start);
+    for (const auto isShown : {IsHandShown, IsThinking}) {
+        ASSERT_TRUE(WaitUntil(isShown));
+        Tap("Head");
+        Wait(1.5f);
+        EXPECT_FALSE(isShown());
+        EXPECT_TRUE(WaitUntil([] { return Act() != "start_head"; }));
+        EXPECT_EQ(Act(), "start_idle");
+    }
+}
+
+}  // namespace
+}  // namespace kibu
