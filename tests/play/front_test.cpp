@@ -6,19 +6,11 @@
 #include "platform/scene/templates.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "play_test.h"
-#include "sdk/api/dialogs.h"
 
 namespace kibu {
 namespace {
 
 using Destination = std::pair<const char*, LEVEL_TYPE>;
-
-/// Stays open until the test answers it.
-struct QuitDialog final : Tracked, IViewAppQuitTry {
-    void Show(DL_OnButtonResponce onAnswer) override { answer = std::move(onAnswer); }
-
-    DL_OnButtonResponce answer;
-};
 
 class FrontTest : public PlayTest {
 protected:
@@ -33,9 +25,10 @@ protected:
         auto& levels = LevelManager::instance->_prefabs;
         for (const auto& [button, level] : destinations) {
             SCOPED_TRACE(button);
-            const auto empty = Templates::Parse(R"({"name": "Empty", "GameMainClass": {"_gameButtonsClass": "Bar"},
+            const auto empty =
+                Templates::Parse(R"({"name": "Empty", "GameMainClass": {"_gameButtonsClass": "Bar"},
                 "children": [{"name": "Bar", "include": "framework/widgets/button_bar"}]})")
-                                   ->Get<GameMainClass>();
+                    ->Get<GameMainClass>();
             empty->_levelCur = level;
             empty->_levelPrev = home;
             std::erase_if(levels, [&](const auto& listed) { return listed->_levelCur == empty->_levelCur; });
@@ -48,24 +41,12 @@ protected:
         }
     }
 
-    void OpenQuitDialog() {
-        Press("BtnBack");
-        ASSERT_TRUE(WaitUntil([this] { return bool(_dialog.answer); }));
-    }
-
-    void StartMenuWithDialog() {
-        Start();
-        IViewAppQuitTry::_this = &_dialog;
-    }
-
     static std::string Act() { return Find<SkeletonAnimation>("Baby")->CurrentAnimation(); }
     bool WaitForAct(std::string_view name) {
         return WaitUntil([name] { return Act() == name; });
     }
     static bool IsThinking() { return Find<Mound_Bubble>("Cloud")->IsShow(); }
     static bool IsHandShown() { return Find("Glove")->IsActiveInHierarchy(); }
-
-    QuitDialog _dialog;
 };
 
 TEST_F(FrontTest, TheMenuMusicPlaysOnUntilTheGameSelection) {
@@ -97,33 +78,52 @@ TEST_F(FrontTest, TheSelectionLeadsToEveryGameOnTheNarrowestScreen) {
     options.width = 1024;
     options.height = 768;
     using enum LEVEL_TYPE;
-    VisitFrom(GameSelect, {{"BtnBalloons", Game_Balloons}, {"BtnAnimals", Game_Animals}, {"BtnCats", Game_Cats},
-                           {"BtnMemory", Game_Memory}, {"BtnSortByColor", Game_SortByColor},
-                           {"BtnSortBySize", Game_SortBySize}, {"BtnUnicorn", Game_Unicorn},
-                           {"BtnSpace", Game_Space}, {"BtnRunner", Game_Runner}, {"BtnJump", Game_Jump}});
+    VisitFrom(GameSelect, {{"BtnBalloons", Game_Balloons},
+                           {"BtnAnimals", Game_Animals},
+                           {"BtnCats", Game_Cats},
+                           {"BtnMemory", Game_Memory},
+                           {"BtnSortByColor", Game_SortByColor},
+                           {"BtnSortBySize", Game_SortBySize},
+                           {"BtnUnicorn", Game_Unicorn},
+                           {"BtnSpace", Game_Space},
+                           {"BtnRunner", Game_Runner},
+                           {"BtnJump", Game_Jump}});
 }
 
 TEST_F(FrontTest, TheMenuQuitsOnlyOnYes) {
-    StartMenuWithDialog();
-    OpenQuitDialog();
+    Start();
+    Press("BtnBack");
+    WaitForTouchable("ButLaiter");
     EXPECT_FALSE(IsTouchable("BtnPlay"));
-    _dialog.answer.CallOnce(EButtonResponse::_LAITER);
+    Press("ButLaiter");
     WaitForTouchable("BtnPlay");
 
-    OpenQuitDialog();
-    _dialog.answer.CallOnce(EButtonResponse::_YES);
+    Press("BtnBack");
+    Press("ButQuit");
     EXPECT_TRUE(WaitUntil([this] { return HasQuit(); }));
 }
 
 TEST_F(FrontTest, TouchComesBackWhenTheQuitDialogOutlivesTheMenu) {
-    StartMenuWithDialog();
-    OpenQuitDialog();
+    Start();
+    Press("BtnBack");
+    WaitForTouchable("ButLaiter");
     GameMainClass::instance->SetLevelNext();
     WaitForLevel(LEVEL_TYPE::Start);
 
-    _dialog.answer.CallOnce(EButtonResponse::_LAITER);
+    Press("ButLaiter");
     Press("BtnGame");
     WaitForLevel(LEVEL_TYPE::GameSelect);
+}
+
+TEST_F(FrontTest, TheGameTakesNoTouchesWhileTheKitCoversIt) {
+    Start(LEVEL_TYPE::Start);
+    const Vec2 head = Place("Head").Point();
+    LevelManager::menuCallbacks->SetKibuViewOn();
+    Tap(head);
+    EXPECT_EQ(Act(), "start_idle");
+    LevelManager::menuCallbacks->SetKibuViewOff();
+    Tap(head);
+    EXPECT_EQ(Act(), "start_head");
 }
 
 TEST_F(FrontTest, LeftAloneSheCallsThenTheHandPointsThenSheDaydreams) {
@@ -148,7 +148,7 @@ TEST_F(FrontTest, LeftAloneSheCallsThenTheHandPointsThenSheDaydreams) {
 TEST_F(FrontTest, EachPartOfHerAnswersOnceWhileItsActPlays) {
     Start(LEVEL_TYPE::Start);
     const std::pair<const char*, std::string> parts[] = {
-        {"Tummy", "body"},    {"Head", "head"},      {"Bow", "bow"},      {"LeftHand", "hand"},
+        {"Tummy", "body"},   {"Head", "head"},      {"Bow", "bow"},      {"LeftHand", "hand"},
         {"LeftFoot", "leg"}, {"RightHand", "hand"}, {"RightFoot", "leg"}};
     for (const auto& [part, act] : parts) {
         SCOPED_TRACE(part);
