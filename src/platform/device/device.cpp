@@ -21,6 +21,9 @@ SystemLanguage Device::LanguageOf(std::string_view language, std::string_view co
     if (language == "sr" || language == "bs") {
         return SystemLanguage::SerboCroatian;
     }
+    if (language == "hi") {
+        return SystemLanguage::Hindi;
+    }
     const auto found = std::ranges::find(kCodes, language);
     return found == kCodes.end() ? SystemLanguage::Unknown
                                  : static_cast<SystemLanguage>(found - kCodes.begin());

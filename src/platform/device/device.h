@@ -53,7 +53,8 @@ enum class SystemLanguage {
     Vietnamese,
     ChineseSimplified,
     ChineseTraditional,
-    Unknown = 43,
+    Hindi,
+    Unknown,
 };
 
 enum class ScreenOrientation {

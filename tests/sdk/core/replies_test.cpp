@@ -42,6 +42,7 @@ struct Pages final : Tracked, IScrollCategories, ILikeGames, IViewSettingAccount
     void SetData(const std::vector<TGameOfferCategory>& categories) override {
         listSizes.push_back(categories.size());
     }
+    void CreateRows() override {}
     void SetCountDevices(int count) override { devices = count; }
     void SetMode_SUCCESS(const std::string&, const std::string&) override {}
     void Click() override {}
