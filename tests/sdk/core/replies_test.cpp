@@ -38,7 +38,6 @@ struct Pages final : Tracked, IScrollCategories, ILikeGames, IViewSettingAccount
         IViewSettingAccount::_this = this;
         IViewWentWrong::_this = this;
     }
-    void CreateRows() override {}
     void SetData(const std::vector<TGameOfferCategory>& categories) override {
         listSizes.push_back(categories.size());
     }
