@@ -5,7 +5,7 @@
 #include "framework/widgets/tutorial_finger.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "play_test.h"
+#include "play/play_test.h"
 
 namespace kibu {
 namespace {

@@ -20,8 +20,9 @@ void Gameroom_TutorialController::Init() {
 
 void Gameroom_TutorialController::Show() {
     const auto& toys = _gameroom->_toys;
-    const auto toy = std::find_if(toys.rbegin(), toys.rend(),
-                                  [wished = WishedToy()](const auto& each) { return each->_toyType == wished; });
+    const auto toy = std::find_if(toys.rbegin(), toys.rend(), [wished = WishedToy()](const auto& each) {
+        return each->_toyType == wished;
+    });
     if (toy != toys.rend()) {
         InfoAt(0)->Object().Get<TutorialController_InfoDrag>()->_pointsFrom = {(*toy)->_tutorialPoint};
         TutorialController::Show();
