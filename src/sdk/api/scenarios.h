@@ -38,6 +38,8 @@ public:
     virtual EAdUnitStatus IsReady() = 0;
     virtual void Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
                       DL_OnInterstitialClosed onInterstitialClosed) = 0;
+    /// For a reset: the game that made the open request hears no more of it.
+    virtual void DropCallbacks() = 0;
 };
 
 class IScenarioReward {
@@ -50,6 +52,8 @@ public:
     virtual void Show(bool isShowIgnore, const std::string& key, const std::string& value,
                       const std::string& tag, DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
                       DL_OnRewardFinished onRewardFinished) = 0;
+    /// For a reset: the game that made the open request hears no more of it.
+    virtual void DropCallbacks() = 0;
 };
 
 class IScenarioGameOffer : public IPauseScenario {

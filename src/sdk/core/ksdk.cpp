@@ -33,9 +33,7 @@ int NumberOrZero(const std::string& text) {
 std::string UpdateEventName() { return "CheckAppUpdate: " + std::string(EnumName(Store())); }
 
 void ReportStatus(EAdNetworkType::E network, EAdNetworkStatus::E status) {
-    if (IRavix::_this) {
-        IRavix::_this->OnAddNetworkInitStatus(network, status);
-    }
+    IRavix::_this->OnAddNetworkInitStatus(network, status);
 }
 
 /// Such as "0,1,3".
@@ -55,11 +53,7 @@ std::string KindsInUse() {
 }
 
 void OnFirstConfiguration(const std::string& json, const NetExtra& kind) {
-    if (IRavix::_this) {
-        IRavix::_this->OnInit(json, std::get<EAdUnitType::E>(kind));
-    } else {
-        IKibuRoot::_this->OnRavixInitFirst(nullptr);
-    }
+    IRavix::_this->OnInit(json, std::get<EAdUnitType::E>(kind));
 }
 
 }  // namespace

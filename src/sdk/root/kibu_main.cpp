@@ -4,6 +4,11 @@
 #include "platform/scene/dispatcher.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/templates.h"
+#include "sdk/ads/ravix.h"
+#include "sdk/ads/scenario_banner.h"
+#include "sdk/ads/scenario_game_offer.h"
+#include "sdk/ads/scenario_interstitial.h"
+#include "sdk/ads/scenario_reward.h"
 #include "sdk/core/build_config.h"
 #include "sdk/core/db_local.h"
 #include "sdk/core/dev_info.h"
@@ -72,7 +77,7 @@ void KibuMain::Initialise() {
 
     // The picture cache's place in the order: dbTexture::Init().
     dbLocal::Create();
-    // The configuration hub's place: Ravix::Create({this, &KibuMain::OnRavixInitFirst}).
+    Ravix::Create({this, &KibuMain::OnRavixInitFirst});
     if (m_isNotification) {
         Object().Add<KibuNotification>()->Init(m_isAddNotificationDefault);
     }
@@ -85,7 +90,18 @@ void KibuMain::Initialise() {
 void KibuMain::CreateViews() { KibuViews::Create({this, &KibuMain::CreateScenarios}); }
 
 void KibuMain::CreateScenarios() {
-    // The scenarios' place, each if its kind is used: banner, interstitial, reward, cross-promotion.
+    if (m_bannerIsUse) {
+        ScenarioBanner::Create();
+    }
+    if (m_interstitialIsUse) {
+        ScenarioInterstitial::Create();
+    }
+    if (m_rewardIsUse) {
+        ScenarioReward::Create();
+    }
+    if (m_isGameOffers) {
+        ScenarioGameOffer::Create();
+    }
     KSDK::_this->GetClientID();
 }
 

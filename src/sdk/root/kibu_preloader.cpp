@@ -27,6 +27,13 @@ public:
 };
 
 void ReturnToStartScene() {
+    // First, since closing an ad would answer the game, which would go on to its next level.
+    if (IScenarioInterstitial::_this) {
+        IScenarioInterstitial::_this->DropCallbacks();
+    }
+    if (IScenarioReward::_this) {
+        IScenarioReward::_this->DropCallbacks();
+    }
     IKibuViews::_this->CloseEarly();
     IViduZev::_thisAds->BannerHide();
     KibuPreloader::Reset->Raise();
