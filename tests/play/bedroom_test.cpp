@@ -27,7 +27,8 @@ protected:
     static bool IsTunePlaying() { return AudioController::instance->IsMusicPlay(MUSIC_TYPE::bedroom); }
     static bool IsHandAt(std::string_view point) {
         const Ref<TutorialFinger> hand = Find<TutorialFinger>();
-        return hand->IsShow() && Distance(Vec2(hand->_transform->Position()), Vec2(Find(point)->Position())) < 0.01f;
+        return hand->IsShow() &&
+               Distance(Vec2(hand->_transform->Position()), Vec2(Find(point)->Position())) < 0.01f;
     }
 };
 

@@ -18,7 +18,9 @@ constexpr int kTableStep = 1;        // of the tutorial: the music box and the n
 
 }  // namespace
 
-void Bedroom_Bed_Coverlet::Describe(Fields& f) { f.Own("_transform", _transform).Own("_touchObject", _touchObject); }
+void Bedroom_Bed_Coverlet::Describe(Fields& f) {
+    f.Own("_transform", _transform).Own("_touchObject", _touchObject);
+}
 
 void Bedroom_Bed_Coverlet::Init() {
     _startLocalPos = _transform->LocalPosition();
@@ -35,7 +37,9 @@ void Bedroom_Bed_Coverlet::OnTouch_Swipe(TouchObject&, SWIPE_DIRECTION direction
     Cover();
 }
 
-void Bedroom_Bed_Coverlet::Cover() { SlideTo(kCoveredY, {this, &Bedroom_Bed_Coverlet::OnCoverlet_CoverComplete}); }
+void Bedroom_Bed_Coverlet::Cover() {
+    SlideTo(kCoveredY, {this, &Bedroom_Bed_Coverlet::OnCoverlet_CoverComplete});
+}
 
 void Bedroom_Bed_Coverlet::Uncover() {
     SlideTo(_startLocalPos.y, {this, &Bedroom_Bed_Coverlet::OnCoverlet_UncoverComplete});

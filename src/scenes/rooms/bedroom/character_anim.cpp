@@ -50,7 +50,9 @@ void Bedroom_Character_Anim::AddWantSleep(bool isadd) {
     _skeletonAnimation->AddAnimation(kYawn, false);
 }
 
-std::string Bedroom_Character_Anim::GetRnd(const std::vector<std::string>& list) { return Random::Pick(list); }
+std::string Bedroom_Character_Anim::GetRnd(const std::vector<std::string>& list) {
+    return Random::Pick(list);
+}
 
 void Bedroom_Character_Anim::OnAnimationStart(const SkeletonEntry& entry) {
     AudioController& audio = *AudioController::instance;
