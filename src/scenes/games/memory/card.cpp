@@ -88,7 +88,8 @@ ANIMATION_STATE Game2_Card::SkinState() const { return _skin->AnimationState(); 
 
 bool Game2_Card::IsBusy() const {
     const ANIMATION_STATE state = VisibleState();
-    const bool isOnItsWay = state == ANIMATION_STATE::show_progress || state == ANIMATION_STATE::hide_progress;
+    const bool isOnItsWay =
+        state == ANIMATION_STATE::show_progress || state == ANIMATION_STATE::hide_progress;
     return !_isCollect && (isOnItsWay || _jellyWrong->IsPlay());
 }
 
