@@ -16,6 +16,7 @@
 #include "sdk/core/net_request.h"
 #include "sdk/core/notification.h"
 #include "sdk/core/thread_timer.h"
+#include "sdk/ui/db_texture.h"
 #include "sdk/ui/kibu_views.h"
 
 namespace kibu {
@@ -75,7 +76,7 @@ void KibuMain::Initialise() {
         m_urlYourSite = site;
     }
 
-    // The picture cache's place in the order: dbTexture::Init().
+    dbTexture::Init();
     dbLocal::Create();
     Ravix::Create({this, &KibuMain::OnRavixInitFirst});
     if (m_isNotification) {

@@ -1,0 +1,136 @@
+#include "sdk/ui/db_texture.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/base/log.h"
+#include "platform/storage/files.h"
+#include "sdk/ads/domains.h"
+
+namespace kibu {
+namespace {
+
+constexpr int kFallbackAppIds[] = {0, 101, 102, 103, 104, 105, 106};
+/// What file systems allow, less the ending of the temporary file.
+constexpr std::size_t kLongestName = 250;
+
+TexturePtr Fallback(const std::string& size, int appId) {
+    return Texture::Find("Kibu/Views/GamesOffer/defaultGame/" + size + "/" + std::to_string(appId));
+}
+
+/// What follows the first dot, up to the next, in lower case.
+std::string KindOf(const std::string& name) {
+    const std::size_t dot = name.find('.');
+    std::string kind =
+        dot == std::string::npos ? "" : name.substr(dot + 1, name.find('.', dot + 1) - dot - 1);
+    std::ranges::transform(kind, kind.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return kind;
+}
+
+/// Names come from a server, and the cache shares its folder with the app's own files. None of those is of a
+/// picture's kind.
+bool IsCacheName(const std::string& name) {
+    const std::string kind = KindOf(name);
+    return (kind == "png" || kind == "jpg") && name.size() <= kLongestName &&
+           name.find('\0') == std::string::npos;
+}
+
+TexturePtr ReadStored(const std::string& name) {
+    const std::optional<std::string> bytes = Files::Read(dbFiles::GetTexurePath(name));
+    if (!bytes || bytes->empty()) {
+        return nullptr;
+    }
+    TexturePtr texture = Texture::FromBytes(*bytes);
+    if (!texture) {
+        Log::Error("SSCC: dbTexture: LoadLocal: Error = " + name + " is not a picture");
+    }
+    return texture;
+}
+
+void LogSaveError(const std::string& message) { Log::Error("SSCC: dbTexture: Saved: Error = " + message); }
+
+/// The download belongs to nobody, so that the picture is stored also when whoever asked for it is gone.
+void Download(const std::string& path, const Dl_OnLoadTexture& onLoadTexture) {
+    const std::string address = ContentDomains::_domenUrlImage() + path;
+    INetRequest::_this->LoadTexture(address, [=](const TexturePtr& texture) {
+        if (texture) {
+            dbTexture::Save(*texture, path);
+        } else {
+            Log::Error("SSCC: dbTexture: Error: = " + address);
+        }
+        onLoadTexture(texture);
+    });
+}
+
+}  // namespace
+
+std::string dbFiles::GetTexurePath(const std::string& fileNameExist) {
+    return Files::InDataFolder(fileNameExist);
+}
+
+std::string dbFiles::GetNameConvert(std::string fileNameExist) {
+    std::ranges::replace(fileNameExist, '/', '$');
+    return fileNameExist;
+}
+
+dbTexture::dbTextureResource& dbTexture::dbTextureResource::Set(int appId, TexturePtr square,
+                                                                TexturePtr vertical, TexturePtr horizontal) {
+    m_appId = appId;
+    mr_240_256 = std::move(square);
+    mr_288_512 = std::move(vertical);
+    mr_888_500 = std::move(horizontal);
+    return *this;
+}
+
+void dbTexture::Init() {
+    if (_this) {
+        return;
+    }
+    _this = &Service<dbTexture>();
+    for (const int appId : kFallbackAppIds) {
+        mmr_dbTextureResource->emplace_back().Set(appId, Fallback("240_256", appId),
+                                                  Fallback("288_512", appId), Fallback("888_500", appId));
+    }
+}
+
+Pending<TexturePtr> dbTexture::LoadMax(const std::string& fileNameExist, Dl_OnLoadTexture onLoadTexture) {
+    const Pending<TexturePtr> result;
+    const auto finish = [answer = result.Answer(), onLoadTexture](const TexturePtr& texture) {
+        answer(texture);
+        onLoadTexture(texture);
+    };
+    if (const TexturePtr stored = LoadLocal(fileNameExist)) {
+        finish(stored);
+    } else {
+        Download(fileNameExist, finish);
+    }
+    return result;
+}
+
+Pending<TexturePtr> dbTexture::LoadWWW(const std::string& fileNameExist) {
+    const Pending<TexturePtr> result;
+    Download(fileNameExist, result.Answer());
+    return result;
+}
+
+TexturePtr dbTexture::LoadLocal(const std::string& fileNameExist) {
+    const std::string name = GetNameConvert(fileNameExist);
+    return IsCacheName(name) ? ReadStored(name) : nullptr;
+}
+
+void dbTexture::Save(const Texture& texture2D, const std::string& fileNameExist) {
+    const std::string name = GetNameConvert(fileNameExist);
+    if (name.find('.') == std::string::npos) {
+        LogSaveError(name + " has no ending");
+    }
+    if (!IsCacheName(name) || ReadStored(name)) {
+        return;
+    }
+    const Image image = texture2D.ToImage();
+    const std::string bytes = KindOf(name) == "png" ? image.EncodePng() : image.EncodeJpg();
+    if (bytes.empty() || !Files::Write(GetTexurePath(name), bytes)) {
+        LogSaveError(name + " cannot be stored");
+    }
+}
+
+}  // namespace kibu
