@@ -11,6 +11,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/text/text_mesh.h"
+#include "scenes/rooms/gameroom/toy.h"
 #include "sdk/ui/view_app_quit_try.h"
 
 namespace kibu {
@@ -62,6 +63,12 @@ Ref<SceneObject> NearestNamed(Ref<SceneObject> object) {
     return object;
 }
 
+/// The one toy that leads out of its level, as a button may.
+bool IsGamesToy(const TouchObject& touchObject) {
+    const Ref<Gameroom_Toy> toy = touchObject.Object().Get<Gameroom_Toy>();
+    return toy && toy->_toyType == TOY_TYPE::games;
+}
+
 void AddGameTouchables(std::vector<Touchable>& touchables) {
     if (!TouchController::instance) {
         return;
@@ -71,10 +78,11 @@ void AddGameTouchables(std::vector<Touchable>& touchables) {
             continue;
         }
         const Ref<SceneObject> button = ButtonOf(touchObject);
+        const bool mayLeave = button || IsGamesToy(*touchObject);
         touchables.push_back({.object = button ? button : NearestNamed(&touchObject->Object()),
                               .point = FlipY(point),
                               .area = AreaAround(touchObject->HitBounds(), *touchObject->GetWatchCamera()),
-                              .kind = button ? Touchable::Kind::button : Touchable::Kind::toy});
+                              .kind = mayLeave ? Touchable::Kind::button : Touchable::Kind::toy});
     }
 }
 
