@@ -49,7 +49,8 @@ int Bathroom_TutorialController::GetSteep() const {
 }
 
 int Bathroom_TutorialController::GetSteepByName(std::string_view name) const {
-    const auto found = std::ranges::find_if(_infos, [&](const auto& info) { return info->InfoName() == name; });
+    const auto found =
+        std::ranges::find_if(_infos, [&](const auto& info) { return info->InfoName() == name; });
     return found == _infos.end() ? 0 : static_cast<int>(found - _infos.begin());
 }
 
