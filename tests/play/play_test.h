@@ -26,7 +26,9 @@ protected:
     PlayTest() { Log::SetPrintLevel(LogLevel::fault); }
 
     void TearDown() override {
-        afterFrame = nullptr;  // it may refer to what the test's body held
+        // These may refer to what the test's body held.
+        afterFrame = nullptr;
+        onFrameMeasured = nullptr;
         Stop();
     }
 };
