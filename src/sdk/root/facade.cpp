@@ -47,11 +47,7 @@ int KibuMain::GetLanguage() { return ILocales::_this->GetLanguage(); }
 
 void KibuMain::ShowRateApp(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
                            DL_OnRateAppResult onRateAppResult) {
-    if (IViewRateApp::_this) {
-        IViewRateApp::_this->Show(onBeforeShowing, onAfterShowing, onRateAppResult);
-    } else {
-        onRateAppResult(ERateAppResult::_NONE);
-    }
+    IViewRateApp::_this->Show(onBeforeShowing, onAfterShowing, onRateAppResult);
 }
 
 void KibuMain::ShowLoading(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDoneOnDone onReDirect,
@@ -66,11 +62,7 @@ void KibuMain::ShowLoading(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, 
 }
 
 void KibuMain::ShowParentControl(DL_OnButtonResponce onButtonResponce) {
-    if (IViewParentControl::_this) {
-        IViewParentControl::_this->Show(onButtonResponce);
-    } else {
-        onButtonResponce(EButtonResponse::_ESC);
-    }
+    IViewParentControl::_this->Show(onButtonResponce);
 }
 
 void KibuMain::AppQuitTry(DL_OnButtonResponce onButtonResponce) {

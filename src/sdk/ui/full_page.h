@@ -1,5 +1,5 @@
-// The base of the navy pages that open over the settings: each comes and goes behind the fader, and has a close
-// button at the top right.
+// The base of the navy pages that open over the settings: each comes and goes behind the fader, and has a
+// close button at the top right.
 #pragma once
 
 #include "sdk/ui/view.h"

@@ -51,6 +51,7 @@ void AScroll::_eventMoving(DL_OnDone eventMoving) {
 
 void AScroll::SetDataItemsLocal(Vec2 posTransObj, Vec2 size) {
     StopTastAutoScroll();
+    GlueEffect = nullptr;  // it aims at a limit of the old layout
     mh_transObjScroll->SetLocalXY(posTransObj);
     mh_colliderScroll->size = size;
     if (m_spriteMask) {

@@ -130,7 +130,7 @@ private:
     Vec2 m_mousePress{0, 0};
 
     DL_OnMovingForward OnMovingForward;
-    DL_OnDone GlueEffect;  // one step of the spring-back
+    DL_OnDone GlueEffect;              // one step of the spring-back
     Vec2 m_transScrollingFixed{0, 0};  // the content's position when the drag began
     float m_forceImpulseForward = 1;
     float m_touchDelta = 0;  // the finger's speed, in pixels a second

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "platform/base/log.h"
 #include "platform/scene/random.h"
 #include "sdk/ui/view_waiting.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kSmallestSum = 5;
 constexpr int kDigits = 10;
 constexpr int kCloseAnswer = -99;
+constexpr char kUnanswered = '?';
 constexpr std::size_t kAnswerButtons = 3;
 
 constexpr float kSpeed = 1.44f;  // slides, or pops, a second
@@ -101,7 +103,7 @@ void ViewParentControl::InitLocal() {
     }
     mh_textNumber_1->text = std::to_string(first);
     mh_textNumber_2->text = std::to_string(m_rndAnswer - first);
-    mh_textNumber_answer->text = "?";
+    mh_textNumber_answer->text = kUnanswered;
     OfferAnswers();
 }
 

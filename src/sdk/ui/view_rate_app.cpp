@@ -1,5 +1,6 @@
 #include "sdk/ui/view_rate_app.h"
 
+#include "platform/base/log.h"
 #include "platform/scene/templates.h"
 #include "sdk/api/kibu_main.h"
 #include "sdk/core/net_request.h"
@@ -34,9 +35,9 @@ struct ViewRateApp::Look {
 
 namespace {
 
-constexpr float kSlideSpeed = 1.33f;  // slides a second
-constexpr float kGlowSpeed = -13;     // degrees a second
-constexpr float kInnerShare = 0.95f;  // of the panel's width
+constexpr float kSlideSpeed = 1.33f;   // slides a second
+constexpr float kGlowSpeed = -13;      // degrees a second
+constexpr float kInnerShare = 0.95f;   // of the panel's width
 constexpr float kTextMargin = 0.025f;  // the same
 constexpr float kAnimalZ = -1;
 
@@ -232,7 +233,8 @@ void ViewRateApp::PlaceStars(const Look& look) {
     const SpritePtr glow = ViewResources::CreateSprite(mr_textureStarSun, look.firstStar.pixelsPerUnit);
     for (std::size_t i = 0; i < mhl_spRenStar.size(); ++i) {
         mhl_spRenStar[i]->sprite = star;
-        mhl_spRenStar[i]->Object().SetLocalXY(look.firstStar.at + Vec2{look.starStep * static_cast<float>(i), 0});
+        mhl_spRenStar[i]->Object().SetLocalXY(look.firstStar.at +
+                                              Vec2{look.starStep * static_cast<float>(i), 0});
         mhl_transSun[i]->Get<SpriteRenderer>()->sprite = glow;
     }
 }
