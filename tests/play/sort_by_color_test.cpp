@@ -2,6 +2,8 @@
 #include <map>
 #include <set>
 
+#include "framework/touch/touch_controller.h"
+#include "framework/touch/touch_object.h"
 #include "framework/widgets/score_counter.h"
 #include "framework/widgets/timer.h"
 #include "framework/widgets/timer_progress.h"
@@ -37,8 +39,11 @@ protected:
     static SpritePtr PictureOf(const Toy& toy) {
         return toy->Object().Find("Picture")->Get<SpriteRenderer>()->sprite;
     }
+    /// Asks the hub, since the popup would cover a toy that is left there.
     static bool IsAnyToyTouchable() {
-        return IsTouchable("ToyLeft") || IsTouchable("ToyMiddle") || IsTouchable("ToyRight");
+        return std::ranges::any_of(FindAll<Game4_Object>(), [](const Toy& toy) {
+            return TouchController::instance->CheckObjectAdd(toy->Object().Get<TouchObject>());
+        });
     }
 
     std::vector<Toy> WaitForToys() {
@@ -176,10 +181,7 @@ TEST_F(SortByColorTest, TheTimeOutTakesAHeldToyAndThoseStillAppearing) {
     ASSERT_TRUE(WaitUntil([&] { return Heard("ItemsShow") > 0; }));
     LeaveOnTheClock(0.1f);
     Wait(2);
-    Forget();
-    afterFrame = [] { EXPECT_FALSE(IsAnyToyTouchable()); };
-    Tap("Btn_Games");
-    WaitForLevel(LEVEL_TYPE::GameSelect);
+    EXPECT_FALSE(IsAnyToyTouchable());
 }
 
 TEST_F(SortByColorTest, LeavingJustBeforeTheTimeOutKeepsTheNextLevelTouchable) {
