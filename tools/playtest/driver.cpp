@@ -16,6 +16,8 @@
 #include "platform/render/screen.h"
 #include "platform/scene/dispatcher.h"
 #include "platform/scene/templates.h"
+#include "sdk/api/house_ads.h"
+#include "sdk/ui/view.h"
 
 namespace kibu {
 namespace {
@@ -25,6 +27,8 @@ constexpr float kTapTime = 0.05f;      // seconds between a tap's press and its 
 constexpr float kWorkMargin = 5;       // seconds that work may take beyond a request's time-out
 constexpr float kStartPatience = 120;  // seconds; a start without servers sits out its retries
 constexpr int kLoadFrames = 2;
+constexpr float kAdGlance = 0.5f;  // seconds between two looks at an ad's close button
+constexpr const char* kAdCloseButton = "ButAdClose";
 
 long FramesIn(float seconds) { return std::lround(seconds * Driver::kFramesPerSecond); }
 
@@ -179,9 +183,33 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
         if (frames <= 0) {
             return false;
         }
-        Step();
+        if (closesAds && IsAdShowing() && !_finger) {
+            CloseAd();
+        } else {
+            Step();
+        }
     }
     return true;
+}
+
+bool Driver::IsAdShowing() {
+    const Ref<AView> view = IViewInterstitial::_this.As<AView>();
+    return view && view->IsShown();
+}
+
+void Driver::CloseAd() {
+    const double end = Time::RealSinceStart() + kPatience;
+    while (IsAdShowing()) {
+        if (Time::RealSinceStart() > end) {
+            throw PlayError("the ad cannot be closed");
+        }
+        if (IsTouchable(kAdCloseButton)) {
+            Tap(kAdCloseButton);
+        }
+        for (long frames = FramesIn(kAdGlance); frames > 0 && IsAdShowing(); --frames) {
+            Step();
+        }
+    }
 }
 
 void Driver::WaitForLevel(LEVEL_TYPE level, float seconds) {

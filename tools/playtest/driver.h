@@ -44,6 +44,8 @@ public:
 
     /// Off, frames go on while a request is unanswered: for playing against a server that stalls.
     bool waitsForRequests = true;
+    /// `WaitUntil` and the `WaitFor` calls get past an interstitial with `CloseAd`; its time does not count.
+    bool closesAds = true;
     /// Called after every frame, to watch for what must never happen.
     std::function<void()> afterFrame;
     /// While set, every frame is drawn and its cost is handed to it.
@@ -71,6 +73,10 @@ public:
     /// Until it is the current level, and revealed.
     void WaitForLevel(LEVEL_TYPE level, float seconds = kPatience);
     void WaitForTouchable(std::string_view name, float seconds = kPatience);
+
+    static bool IsAdShowing();
+    /// If an interstitial is on screen, sits out its countdown and taps its close button.
+    void CloseAd();
 
     // One finger, the keyboard and the device
 
