@@ -55,12 +55,7 @@ void LoaderAdUnit::OnLoadScreen(Picture texture) {
 }
 
 void LoaderAdUnit::ShowIn(const Ref<IViewInterstitial>& view, int time) {
-    if (view) {
-        view->Show(this, mi_onClientAdUnit, m_ruleCrossData.m_urlClick, time);
-    } else {
-        mi_onClientAdUnit->OnClosed();
-        mi_onClientAdUnit->OnDestroy();
-    }
+    view->Show(this, mi_onClientAdUnit, m_ruleCrossData.m_urlClick, time);
 }
 
 }  // namespace kibu

@@ -51,7 +51,6 @@ protected:
         mi_onClientAdUnit->OnFailedToLoad(code, message);
     }
     void Download(const std::string& path, const std::string& size, Callback<Picture> onPicture);
-    /// Without the view the show ends at once, so that the game does not wait for it.
     void ShowIn(const Ref<IViewInterstitial>& view, int time);
 
     RuleCrossData m_ruleCrossData;

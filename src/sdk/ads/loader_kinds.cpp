@@ -5,12 +5,6 @@ namespace {
 
 constexpr const char* kScreenOnlySize = "640x100";
 
-void Release(const Ref<IViewAdUnits>& view) {
-    if (view) {
-        view->Destroy();
-    }
-}
-
 }  // namespace
 
 void LoaderBanner::LoadWithoutIcon() {
@@ -36,26 +30,15 @@ void LoaderBanner::OnLoadedDone() {
 }
 
 void LoaderBanner::Show(int /*time*/) {
-    if (!IViewBanner::_this) {
-        return;
-    }
     IViewBanner::_this->Show(this, mi_onClientAdUnit, m_ruleCrossData.m_urlClick);
     if (std::exchange(m_isFirstShowAfterLoading, false)) {
         mi_onClientAdUnit->OnShowing();
     }
 }
 
-void LoaderBanner::Hide() {
-    if (IViewBanner::_this) {
-        IViewBanner::_this->Hide();
-    }
-}
+void LoaderBanner::Hide() { IViewBanner::_this->Hide(); }
 
-void LoaderBanner::SetPause(bool isPause) {
-    if (IViewBanner::_this) {
-        IViewBanner::_this->SetPause(isPause);
-    }
-}
+void LoaderBanner::SetPause(bool isPause) { IViewBanner::_this->SetPause(isPause); }
 
 void LoaderBanner::Forget() {
     LoaderAdUnit::Forget();
@@ -64,12 +47,12 @@ void LoaderBanner::Forget() {
 
 void LoaderBanner::Destroy() {
     LoaderAdUnit::Destroy();
-    Release(IViewBanner::_this);
+    IViewBanner::_this->Destroy();
 }
 
 void LoaderInterstitial::Destroy() {
     LoaderAdUnit::Destroy();
-    Release(IViewInterstitial::_this);
+    IViewInterstitial::_this->Destroy();
 }
 
 void LoaderReward::OnLoadVideoClip(const std::string& clip) {
@@ -88,7 +71,7 @@ void LoaderReward::Forget() {
 
 void LoaderReward::Destroy() {
     LoaderAdUnit::Destroy();
-    Release(IViewReward::_this);
+    IViewReward::_this->Destroy();
 }
 
 }  // namespace kibu

@@ -52,13 +52,8 @@ void KibuMain::ShowRateApp(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
 
 void KibuMain::ShowLoading(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDoneOnDone onReDirect,
                            DL_OnDone onClosed) {
-    Dispatcher::Main().Enqueue([=] {
-        if (IViewInterLoading::_this) {
-            IViewInterLoading::_this->Show(onBeforeShowing, onAfterShowing, onReDirect, onClosed);
-        } else {
-            onClosed();
-        }
-    });
+    Dispatcher::Main().Enqueue(
+        [=] { IViewInterLoading::_this->Show(onBeforeShowing, onAfterShowing, onReDirect, onClosed); });
 }
 
 void KibuMain::ShowParentControl(DL_OnButtonResponce onButtonResponce) {

@@ -5,7 +5,8 @@
 
 namespace kibu {
 
-void ViewAdUnits::Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit, const std::string& urlClick) {
+void ViewAdUnits::Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit,
+                       const std::string& urlClick) {
     mi_onLoaderAdUnit = loader;
     mi_onClientAdUnit = clientAdUnit;
     m_urlClick = urlClick;

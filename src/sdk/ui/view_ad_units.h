@@ -27,7 +27,8 @@ protected:
     /// Builds the sprites from the loader's pictures; false when the view cannot be shown.
     virtual bool SetSprites() = 0;
     /// Only keeps the ad.
-    virtual void Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit, const std::string& urlClick);
+    virtual void Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit,
+                      const std::string& urlClick);
     /// Ends the ad and hides the view.
     virtual void OnClosing();
 

@@ -34,7 +34,8 @@ SpritePtr Cut(const TexturePtr& picture, Vec2 size, Vec2 pivot, float pixelsPerU
     if (share.x < 1 || share.y < 1) {
         return ViewResources::CreateSprite(picture, pivot, pixelsPerUnit * std::max(share.x, share.y));
     }
-    return Sprite::Create(picture, {.rect = Rect::Between({}, size), .pivot = pivot, .pixelsPerUnit = pixelsPerUnit});
+    return Sprite::Create(picture,
+                          {.rect = Rect::Between({}, size), .pivot = pivot, .pixelsPerUnit = pixelsPerUnit});
 }
 
 SpritePtr AtHeight(const TexturePtr& picture, Vec2 pivot, float height) {
@@ -47,7 +48,8 @@ void ViewBanner::Describe(Fields& f) {
     f.Own("mh_trans", mh_trans)("mh_coll2DRedirect", mh_coll2DRedirect);
     f("mh_objTypeImageOnly", mh_objTypeImageOnly)("mh_spRenImageOnly", mh_spRenImageOnly);
     f("mh_objTypeStandart", mh_objTypeStandart)("mh_spRenScreen", mh_spRenScreen);
-    f("mh_textTitle", mh_textTitle)("mh_spRenIcon", mh_spRenIcon)("mh_spRenButtonInstall", mh_spRenButtonInstall);
+    f("mh_textTitle", mh_textTitle)("mh_spRenIcon", mh_spRenIcon)("mh_spRenButtonInstall",
+                                                                  mh_spRenButtonInstall);
     f("mh_spRenBackground", mh_spRenBackground)("mh_spRenViduZev", mh_spRenViduZev);
 }
 
@@ -68,7 +70,8 @@ void ViewBanner::OnUpdate() {
     }
 }
 
-void ViewBanner::Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit, const std::string& urlClick) {
+void ViewBanner::Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit,
+                      const std::string& urlClick) {
     ViewAdUnits::Show(loader, clientAdUnit, urlClick);
     _state = State::shown;
     const auto draw = [this] {
@@ -125,7 +128,8 @@ void ViewBanner::LayOut() {
     const Ref<IViewResources_ViduZev> badges = IViewResources::_this->_iViduZev();
     mh_spRenButtonInstall->sprite = AtHeight(badges->_bannerInstall(), kLowerRight, height);
     mh_spRenViduZev->sprite = AtHeight(badges->_viduZev(), kLowerMiddle, kBadgeHeight * height);
-    ViewResources::SetSliced(*mh_spRenBackground, IViewResources::_this->_rect_180_angle_0_pivol_bottonCenter(), size);
+    ViewResources::SetSliced(*mh_spRenBackground,
+                             IViewResources::_this->_rect_180_angle_0_pivol_bottonCenter(), size);
     mh_textTitle->Object().SetLocalY(kTitleY * height);
     SetTitle(mh_textTitle->text);
     SetSprites();

@@ -5,8 +5,8 @@
 
 namespace kibu {
 
-/// It stays beside the game: it takes neither the updater's slot nor the full-screen blocker. Its origin is the
-/// middle of its lower edge.
+/// It stays beside the game: it takes neither the updater's slot nor the full-screen blocker. Its origin is
+/// the middle of its lower edge.
 class ViewBanner final : public ViewAdUnits, public IViewBanner {
 public:
     void Describe(Fields& f) override;
@@ -18,7 +18,8 @@ public:
     void CloseEarly() override {}
 
     void SetGravity(EGravity gravity) override;
-    void Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit, const std::string& urlClick) override;
+    void Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit,
+              const std::string& urlClick) override;
     void Hide() override;
     /// Only a banner that the pause hid comes back.
     void SetPause(bool isPause) override;

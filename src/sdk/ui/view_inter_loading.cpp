@@ -84,8 +84,9 @@ void ViewInterLoading::PlayAndSweep(float from, float to, const DL_OnDone& onSwe
         mh_renderVideo->Object().SetActive(true);
         sweep();
     };
-    IVideoMotor::_this->Show(GetLife(), mh_renderVideo, m_sizeVideo, "ViewInterLoading", "InterLoading", m_cideoClip,
-                             EAdUnitType::_INTERSTITIAL, {_steps.get(), onPlaying}, {_steps.get(), sweep});
+    IVideoMotor::_this->Show(GetLife(), mh_renderVideo, m_sizeVideo, "ViewInterLoading", "InterLoading",
+                             m_cideoClip, EAdUnitType::_INTERSTITIAL, {_steps.get(), onPlaying},
+                             {_steps.get(), sweep});
 }
 
 Routine ViewInterLoading::Sweep(float from, float to, DL_OnDone onSwept) {

@@ -125,7 +125,8 @@ bool ViewInterstitial::SetSprites() {
     }
     constexpr Vec2 kUpperMiddle{0.5f, 1};
     mh_spRenIcon->sprite = ViewResources::CreateSprite(mi_onLoaderAdUnit->GetIcon(), m_iconHeightUnit);
-    mh_spRenScreen->sprite = ViewResources::CreateSprite(mi_onLoaderAdUnit->GetScreen(), kUpperMiddle, m_screenHeightUnit);
+    mh_spRenScreen->sprite =
+        ViewResources::CreateSprite(mi_onLoaderAdUnit->GetScreen(), kUpperMiddle, m_screenHeightUnit);
     mh_textTitle->text = mi_onLoaderAdUnit->GetTitle();
     _textReSizeTitle();
     mh_textDesc->text = mi_onLoaderAdUnit->GetDescription();
@@ -150,8 +151,8 @@ void ViewInterstitial::SetPortrait() {
             .widestDescription = width * 0.9f,
             .panelHeight = 0.38f});
     mh_spRenButtonInstallLandscape->Object().SetActive(false);
-    ShowInstallButton(*mh_spRenButtonInstallPortrait, IViewResources::_this->_iViduZev()->_interInstallPortrait(),
-                      kInstallPixelsPerUnit);
+    ShowInstallButton(*mh_spRenButtonInstallPortrait,
+                      IViewResources::_this->_iViduZev()->_interInstallPortrait(), kInstallPixelsPerUnit);
     mh_textButtonInstallPortrait->fontSize = kInstallFont;
 }
 
@@ -182,7 +183,8 @@ void ViewInterstitial::LayOut(const Look& look) {
     mh_objLeft->SetLocalX(IKibuViews::_this->_xLeft());
     LayOutCloseButton(look);
     mh_spRenViduZev->Object().SetLocalXY(look.badgeAt);
-    mh_spRenViduZev->sprite = ViewResources::CreateSprite(resources->_iViduZev()->_viduZev(), Vec2(0), look.badgePixelsPerUnit);
+    mh_spRenViduZev->sprite =
+        ViewResources::CreateSprite(resources->_iViduZev()->_viduZev(), Vec2(0), look.badgePixelsPerUnit);
     LayOutPictures(look);
     LayOutTexts(look);
     ViewResources::SetSliced(*mh_spRenFonBotton, resources->_rect_180_angle_0_pivol_bottonCenter(),
@@ -213,7 +215,8 @@ void ViewInterstitial::LayOutTexts(const Look& look) {
     _textReSizeDesc = FittingStep(mh_textDesc, kDescriptionFont, look.widestDescription);
     _textReSizeDesc();
     for (const Ref<SpriteRenderer>& star : mmh_spRenStars) {
-        star->sprite = ViewResources::CreateSprite(IViewResources::_this->_iViduZev()->_interStar(), kStarPixelsPerUnit);
+        star->sprite =
+            ViewResources::CreateSprite(IViewResources::_this->_iViduZev()->_interStar(), kStarPixelsPerUnit);
     }
 }
 
@@ -224,7 +227,8 @@ void ViewReward::Init() {
     }
 }
 
-void ViewReward::Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit, const std::string& urlClick, int) {
+void ViewReward::Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit,
+                      const std::string& urlClick, int) {
     ViewAdUnits::Show(loader, clientAdUnit, urlClick);
     if (mi_onClientAdUnit) {
         mi_onClientAdUnit->OnShowing();

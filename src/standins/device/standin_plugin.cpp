@@ -113,7 +113,9 @@ void StandinPlugin::Record(const std::string& object, const std::string& method,
 
 BridgeValue StandinPlugin::AnswerAsClient(const std::string& method, const BridgeArguments& arguments) const {
     if (method == "BannerGetHeight") {
-        return std::round(kBannerShare * static_cast<float>(Screen::Height()));
+        constexpr float kBannerAspect = 6.4f;  // it must not be wider than a narrow screen
+        return std::min(std::round(bannerShare * Screen::Size().y),
+                        std::floor(Screen::Size().x / kBannerAspect));
     }
     if (method == "BannerGetHeightExtra") {
         return 0.0f;

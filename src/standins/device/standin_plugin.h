@@ -19,7 +19,6 @@ public:
     static constexpr const char* kClient = "ClientSDK";
     /// The method under which the making of an object is recorded.
     static constexpr const char* kNew = "new";
-    static constexpr float kBannerShare = 0.09f;  // of the screen's height
 
     std::shared_ptr<BridgeObject> New(const std::string& className,
                                       const BridgeArguments& arguments) override;
@@ -33,6 +32,7 @@ public:
               const BridgeArguments& arguments = {}) const;
 
     bool recordsCalls = true;
+    float bannerShare = 0.09f;  // of the screen's height
     /// The ad units whose loads succeed. Showing one reports `OnShowing`; the rest is up to `Emit`.
     std::set<std::string> filled;
     /// The methods that get no answer.

@@ -1,14 +1,11 @@
 // The view layer in the running kit: layout, fader, blockers, buttons and the two dialogs.
-#include "platform/input/input.h"
-#include "platform/input/touch_blocker.h"
-#include "platform/render/camera.h"
 #include "sdk/api/locales.h"
-#include "sdk/kit_test.h"
 #include "sdk/ui/colliders.h"
 #include "sdk/ui/fader.h"
 #include "sdk/ui/kibu_views.h"
 #include "sdk/ui/updater.h"
 #include "sdk/ui/view_app_quit_try.h"
+#include "sdk/ui/view_test.h"
 #include "sdk/ui/view_waiting.h"
 #include "sdk/ui/view_went_wrong.h"
 
@@ -20,46 +17,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr float kPress = 0.3f;
 constexpr float kSlide = 0.35f;
 
-struct SmallView final : Tracked, IPauseScenario {
-    explicit SmallView(int number) : id(number) {}
-    int GetId() const override { return id; }
-    void SetPause(bool isPause) override { pauses.push_back(isPause); }
-
-    int id;
-    std::vector<bool> pauses;
-};
-
-class ViewLayer : public KitTest {
+class ViewLayer : public ViewTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Start());
-        IFader::_this->Set_0();
-    }
-
-    static IKibuViews& Views() { return *IKibuViews::_this; }
     static IViewWentWrong& WentWrong() { return *IViewWentWrong::_this; }
-    static SceneObject& Part(std::string_view path) {
-        return *IKibuViews::_this.As<Component>()->Object().Find(path);
-    }
-    static bool IsShown(std::string_view path) { return Part(path).IsActiveInHierarchy(); }
-    static bool IsBlocked(Vec2 viewPoint) {
-        return TouchBlocker::AnyCovers(
-            Views()._camera()->WorldToScreen(Part("Colliders").LocalToWorld({viewPoint, 0})));
-    }
-
-    void Tap(std::string_view path) {
-        const Vec2 point = Views()._camera()->WorldToScreen(Part(path).Get<Collider>()->Bounds().Center());
-        Input::Press(0, point);
-        Input::Release(0, point);
-        Run(2 * kFrame);
-    }
-    void Turn(int width, int height) {
-        Screen::Resize(width, height);
-        Run(0.1f);
-    }
     DL_OnButtonResponce Record() {
         return [this](EButtonResponse answer) { answers.push_back(answer); };
     }

@@ -1,0 +1,70 @@
+// The maker's own ads in the running game.
+#include <algorithm>
+
+#include "framework/sound/audio_controller.h"
+#include "framework/touch/touch_controller.h"
+#include "platform/audio/audio_source.h"
+#include "play/play_test.h"
+
+namespace kibu {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+
+using HouseAdsInGame = PlayTest;
+
+bool IsAnythingHeard() {
+    return std::ranges::any_of(Driver::FindAll<AudioSource>(), [](const auto& source) {
+        return source->IsPlaying() && source->Volume() > 0;
+    });
+}
+
+TEST_F(HouseAdsInGame, TheBannerRotatesWhenItsTimeIsUpOrItIsTapped) {
+    Start(LEVEL_TYPE::Kitchen);
+    WaitForTouchable("ButBanner");
+    Wait(10);
+    EXPECT_THAT(Texts(), Contains("Bubble Whale"));
+    Wait(6);
+    EXPECT_THAT(Texts(), Contains("Rocket Roundup"));
+
+    Tap("ButBanner");
+    Wait(2);
+    EXPECT_THAT(Server().Requests("/ETClick"), SizeIs(1));
+    EXPECT_THAT(Texts(), Contains("Dino Drum Day"));
+}
+
+TEST_F(HouseAdsInGame, AnInterstitialPausesTheGameBetweenTwoLevelsCountsDownAndCloses) {
+    Start(LEVEL_TYPE::Kitchen);
+    WaitForTouchable("BtnBack");
+    Tap("BtnBack");
+    ASSERT_TRUE(WaitUntil(IsAdShowing));
+    // The old level has stopped its own sounds; this one would be heard but for the pause.
+    *AudioController::isAudioControllerLock = false;
+    AudioController::instance->PlayMusic(MUSIC_TYPE::menu);
+    ASSERT_TRUE(AudioController::instance->IsMusicPlay(MUSIC_TYPE::menu));
+    Wait(0.5f);
+    for (const char* count : {"5", "4", "3", "2", "1"}) {
+        EXPECT_THAT(Texts(), IsSupersetOf({"Penguin Scoops", count}));
+        EXPECT_FALSE(IsTouchable("ButAdClose") || IsTouchable("ButBanner"));
+        Wait(1);
+    }
+    EXPECT_FALSE(IsAnythingHeard());
+    EXPECT_FALSE(TouchController::instance->Object().IsActiveSelf());
+    EXPECT_NE(Level(), LEVEL_TYPE::Start);
+
+    closesAds = false;
+    Tap("ButAdClose");
+    WaitForLevel(LEVEL_TYPE::Start);
+    EXPECT_TRUE(WaitUntil(IsAnythingHeard));
+    WaitForTouchable("ButBanner");
+
+    // The next one is not due for minutes.
+    WaitForTouchable("BtnKichen");
+    Tap("BtnKichen");
+    WaitForLevel(LEVEL_TYPE::Kitchen);
+}
+
+}  // namespace
+}  // namespace kibu

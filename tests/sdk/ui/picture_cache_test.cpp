@@ -1,0 +1,91 @@
+// The picture cache against the stand-in server and the real data folder.
+#include <filesystem>
+
+#include "platform/storage/files.h"
+#include "sdk/kit_test.h"
+#include "sdk/ui/db_texture.h"
+
+namespace kibu {
+namespace {
+
+using testing::SizeIs;
+
+class PictureCache : public KitTest {
+protected:
+    static constexpr const char* kPath = "owl/scene_288x512.jpg";
+
+    void SetUp() override { ASSERT_TRUE(Start()); }
+
+    /// The width of the picture that the one answer brought; 0 for none.
+    int Load(const std::string& path) {
+        std::vector<int> widths;
+        IdbTexture::_this->LoadMax(path,
+                                   [&](const TexturePtr& got) { widths.push_back(got ? got->Width() : 0); });
+        Run(0.1f);
+        EXPECT_THAT(widths, SizeIs(1));
+        return widths.empty() ? -1 : widths.front();
+    }
+    static TexturePtr Square(int size) { return Texture::FromImage(Image::Filled(size, size, kWhite)); }
+};
+
+TEST_F(PictureCache, APictureIsDownloadedOnceAndKeptForLaterRuns) {
+    EXPECT_EQ(Load(kPath), 288);
+    EXPECT_THAT(Files::Read(Files::InDataFolder("owl$scene_288x512.jpg")).value(),
+                testing::StartsWith("\xff\xd8"));
+    dbTexture::Save(*Square(4), kPath);
+
+    Relaunch();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Load(kPath), 288);
+    EXPECT_THAT(server.Requests(kPath), SizeIs(1));
+}
+
+TEST_F(PictureCache, AFileThatIsNoPictureReadsAsMissingAndIsReplaced) {
+    for (const char* content : {"", "rubbish"}) {
+        Files::Write(Files::InDataFolder("owl$scene_288x512.jpg"), content);
+        EXPECT_FALSE(IdbTexture::_this->LoadLocal(kPath));
+        EXPECT_EQ(Load(kPath), 288);
+        EXPECT_TRUE(IdbTexture::_this->LoadLocal(kPath));
+    }
+}
+
+TEST_F(PictureCache, EveryFailedDownloadAnswersWithNone) {
+    server.Fail(kPath);
+    EXPECT_EQ(Load(kPath), 0);
+    server.AnswerRubbish(kPath);
+    EXPECT_EQ(Load(kPath), 0);
+    EXPECT_EQ(Load(""), 0);
+    EXPECT_EQ(Load("a b\n.png"), 0);
+    EXPECT_TRUE(log.Contains("SSCC: dbTexture: Error: = " + server.Addresses().images + kPath));
+}
+
+TEST_F(PictureCache, OnlySoundNamesOfPicturesAreStored) {
+    using namespace std::string_literals;
+    const auto countFiles = [this] {
+        return std::ranges::distance(std::filesystem::directory_iterator(options.dataFolder));
+    };
+    Files::Write(Files::InDataFolder("accounts.json"), "ours");
+    const auto before = countFiles();
+    for (const std::string& path :
+         {""s, "."s, ".."s, "plain"s, "a.webp"s, "big.2/pic.png"s, "../up.png"s, "accounts.json"s,
+          "accounts.json\0.png"s, "a.png.\0"s, std::string(300, 'a') + ".png"}) {
+        dbTexture::Save(*Square(4), path);
+        EXPECT_FALSE(IdbTexture::_this->LoadLocal(path)) << path;
+    }
+    EXPECT_EQ(countFiles(), before);
+    EXPECT_EQ(Files::Read(Files::InDataFolder("accounts.json")), "ours");
+
+    dbTexture::Save(*Square(4), "img/a/b.PNG");
+    EXPECT_TRUE(Files::Exists(Files::InDataFolder("img$a$b.PNG")));
+}
+
+TEST_F(PictureCache, AllFallbackPicturesArePacked) {
+    ASSERT_THAT(dbTexture::_dbTextureResource(), SizeIs(7));
+    for (const auto& row : dbTexture::_dbTextureResource()) {
+        ASSERT_TRUE(row._240_256() && row._288_512() && row._888_500()) << row._appId();
+        EXPECT_EQ(row._888_500()->Width(), 888);
+    }
+}
+
+}  // namespace
+}  // namespace kibu
