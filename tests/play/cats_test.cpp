@@ -126,10 +126,13 @@ TEST_F(CatsTest, NoMaskUncoversARestingCat) {
 }
 
 TEST_F(CatsTest, CastlesAndDecorationsAnswerATap) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"CastleLeft", "Castle_Left"}, {"CastleCenter", "Castle_Center"}, {"CastleRight", "Castle_Right"},
-        {"Threads", "BgThread"},       {"Mouse", "BgMouse"},              {"Dish", "BgDish"},
-        {"Vase", "CommonBg_Picture"}};
+    const std::pair<const char*, const char*> cases[] = {{"CastleLeft", "Castle_Left"},
+                                                         {"CastleCenter", "Castle_Center"},
+                                                         {"CastleRight", "Castle_Right"},
+                                                         {"Threads", "BgThread"},
+                                                         {"Mouse", "BgMouse"},
+                                                         {"Dish", "BgDish"},
+                                                         {"Vase", "CommonBg_Picture"}};
     for (const auto& [thing, sound] : cases) {
         Tap(thing);
         Step();

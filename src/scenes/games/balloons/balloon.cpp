@@ -30,7 +30,8 @@ void PlayAtRandomPace(Shake_Main& shake, float amplitude) {
 }
 
 Rect View() {
-    return Rect::Around(CameraController::instance->MainTransform()->Position(), CameraController::CameraSize());
+    return Rect::Around(CameraController::instance->MainTransform()->Position(),
+                        CameraController::CameraSize());
 }
 
 }  // namespace
@@ -92,8 +93,9 @@ void Balloons_Balloon::PlaceBelowView(float swayAmplitude, float z) {
 
 void Balloons_Balloon::OnShake_Start() {
     const float aboveView = View().Max().y + _spriteRenderer->Size().y / 2;
-    Tween::Value(Object(), _transform->Position().y, aboveView, {this, &Balloons_Balloon::OnMove_Update},
-                 {.speed = Random::Float(kRiseSpeed), .onComplete = {this, &Balloons_Balloon::OnMove_Complete}});
+    Tween::Value(
+        Object(), _transform->Position().y, aboveView, {this, &Balloons_Balloon::OnMove_Update},
+        {.speed = Random::Float(kRiseSpeed), .onComplete = {this, &Balloons_Balloon::OnMove_Complete}});
 }
 
 void Balloons_Balloon::OnMove_Update(float y) { _transform->SetXY({_transform->Position().x, y}); }
@@ -103,7 +105,8 @@ void Balloons_Balloon::OnMove_Complete() {
     SetPool();
 }
 
-std::vector<Ref<Balloons_Balloon_Bang>> Balloons_Balloon::BangsOf(Balloons_Balloon_Bang::BANG_TYPE type) const {
+std::vector<Ref<Balloons_Balloon_Bang>> Balloons_Balloon::BangsOf(
+    Balloons_Balloon_Bang::BANG_TYPE type) const {
     auto bangs = _bangs;
     std::erase_if(bangs, [&](const auto& bang) { return bang->_bangType != type; });
     return bangs;

@@ -13,7 +13,8 @@ class Shake_Position;
 class Shake_Scale;
 class SpriteRenderer;
 
-/// Its picture is centred on its origin and not scaled: the ends of the flight follow from the picture's size.
+/// Its picture is centred on its origin and not scaled: the ends of the flight follow from the picture's
+/// size.
 class Balloons_Balloon final : public ObjectPoolItem, public ITouchObject_Down {
 public:
     using actionBalloon = Callback<Balloons_Balloon&>;
