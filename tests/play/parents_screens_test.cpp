@@ -43,10 +43,13 @@ protected:
     static std::string TextOf(std::string_view name) { return Find<TextMesh>(name)->text; }
     static Rect BoundsOf(std::string_view name) { return Find<Renderer>(name)->Bounds(); }
     static bool IsInside(std::string_view inner, std::string_view outer) {
-        return BoundsOf(outer).Contains(BoundsOf(inner).Min()) && BoundsOf(outer).Contains(BoundsOf(inner).Max());
+        return BoundsOf(outer).Contains(BoundsOf(inner).Min()) &&
+               BoundsOf(outer).Contains(BoundsOf(inner).Max());
     }
 
-    static int Number(std::string_view name) { return std::stoi(TextOf("ViewParentControl/" + std::string(name))); }
+    static int Number(std::string_view name) {
+        return std::stoi(TextOf("ViewParentControl/" + std::string(name)));
+    }
     static int Sum() { return Number("First") + Number("Second"); }
     static std::string AnswerButton(bool isRight) {
         for (const char* name : {"ButAnswer0", "ButAnswer1", "ButAnswer2"}) {

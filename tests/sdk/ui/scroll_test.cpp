@@ -42,13 +42,14 @@ protected:
     }
 
     Ref<ScrollMain> MakeList(bool isVertical, bool isClamped, Ref<ScrollMain> parent = nullptr) {
-        const Ref<SceneObject> object =
-            Make(std::string(R"({"name": "List", "BoxCollider": {}, "children": [{"name": "Content", "z": -1}],
+        const Ref<SceneObject> object = Make(
+            std::string(R"({"name": "List", "BoxCollider": {}, "children": [{"name": "Content", "z": -1}],
                 "ScrollMain": {"mh_transScrolling": "Content", "m_isNotOutOfRect": )") +
-                 (isClamped ? "true}}" : "false}}"));
+            (isClamped ? "true}}" : "false}}"));
         object->SetParentKeepingLocal(&Layer());
         const Ref<ScrollMain> list = object->Get<ScrollMain>();
-        list->Init<IScrollMain>([this](AButton& button) { clicked.push_back(button._eButton()); }, true, parent)
+        list->Init<IScrollMain>([this](AButton& button) { clicked.push_back(button._eButton()); }, true,
+                                parent)
             ->_isVertical(isVertical);
         return list;
     }
@@ -56,7 +57,8 @@ protected:
     void MakeRow(bool isClamped) {
         const Ref<ScrollMain> row = rows.emplace_back(MakeList(false, isClamped, page));
         for (int i = 0; i < 5; ++i) {
-            const Ref<SceneObject> tile = Make(R"({"name": "Tile", "BoxCollider": {"size": 0.5, "enabled": false}})");
+            const Ref<SceneObject> tile =
+                Make(R"({"name": "Tile", "BoxCollider": {"size": 0.5, "enabled": false}})");
             row->AddItem(tiles.emplace_back(tile->Add<Item>(kTile)));
         }
         row->ApplyPosition();
