@@ -1,21 +1,29 @@
-// The cross-promotion host and its pages, as their scenario sees them.
+// The cross-promotion host and its pages, as their scenario and they themselves see each other.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "platform/base/math.h"
 #include "sdk/api/delegates.h"
+#include "sdk/api/locales.h"
 
 namespace kibu {
 
+class IAViewGo;
 class RuleGameAll;
+enum class EButton;
 
-class IGameOffers {
+class IGameOffers : public ICategory {
 public:
     static inline Ref<IGameOffers> _this;
-    virtual ~IGameOffers() = default;
 
+    /// Makes the page the active one and shows it; `isBgFull` puts a full screen of `color` behind it.
+    virtual void OnSetViewActive(Ref<IAViewGo> page, bool isBgFull, Color color, DL_OnDone onDone) = 0;
+    /// Opens on the bar. `onBeforeShowing` comes each time a page has opened over the game, and
+    /// `onAfterShowing` each time it has gone.
     virtual void Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDone onSettingUpdate) = 0;
+    /// Replaces the callback of a `Hide` that is still under way.
     virtual void Hide(DL_OnDone onClosed) = 0;
     virtual void SetPause(bool isPause) = 0;
 };
@@ -26,7 +34,12 @@ public:
     static inline Ref<IViewGoMain> _this;
     virtual ~IViewGoMain() = default;
 
+    /// The bar has fully slid in.
     virtual bool _isShowingPanel() const = 0;
+    /// Clearing `onAfterShowing` calls the stored one.
+    virtual void Set(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing) = 0;
+    /// Every change of page goes through here. A page that has hidden itself returns with `_BACK`.
+    virtual void SetPage(EButton eButton) = 0;
 };
 
 /// The featured game's popup.
@@ -37,6 +50,14 @@ public:
 
     /// A list of games has arrived, in which it can look its own up.
     virtual void SetOffer() = 0;
+    virtual bool HasOffer() const = 0;
+};
+
+/// The catalogue's page.
+class IViewGoCategory {
+public:
+    static inline Ref<IViewGoCategory> _this;
+    virtual ~IViewGoCategory() = default;
 };
 
 class IViewGoMyGames {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,18 @@ public:
     virtual const LanguageList& _languagesAvailable() const = 0;
     /// Null for a language that is not available.
     virtual std::shared_ptr<const Sprite> GetLanguageFlag(int languageID) const = 0;
+};
+
+/// Something that has a section in the language table.
+class ICategory {
+public:
+    virtual ~ICategory() = default;
+    virtual std::string _category() const = 0;
+
+    /// The text of that name in this section, in the active language.
+    std::string Localized(std::string_view name) const {
+        return ILocales::_this->GetLocale(_category().append(name));
+    }
 };
 
 }  // namespace kibu

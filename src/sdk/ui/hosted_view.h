@@ -1,8 +1,7 @@
 // What the views host asks of everything that it holds.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "sdk/api/locales.h"
 
 namespace kibu {
 
@@ -22,16 +21,6 @@ public:
     virtual void SetLanguage() {}
     virtual void SetPortrait() = 0;
     virtual void SetLandscape() = 0;
-};
-
-/// Something that has a section in the language table.
-class ICategory {
-public:
-    virtual ~ICategory() = default;
-    virtual std::string _category() const = 0;
-
-    /// The text of that name in this section, in the active language.
-    std::string Localized(std::string_view name) const;
 };
 
 }  // namespace kibu
