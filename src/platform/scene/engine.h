@@ -50,6 +50,8 @@ public:
     void LoadScene(int index) { _nextScene = index; }
     /// -1 before the first scene.
     int SceneIndex() const { return _sceneIndex; }
+    /// The name of the scene's template; empty before the first scene.
+    std::string SceneName() const { return _sceneIndex < 0 ? "" : _options.scenes.at(_sceneIndex); }
 
     /// The app goes to the background, or returns.
     void SetPaused(bool isPaused);

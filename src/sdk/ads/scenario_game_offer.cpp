@@ -41,6 +41,7 @@ void ScenarioGameOffer::RunLoadNextAdUnit() {
 }
 
 void ScenarioGameOffer::Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDone onSettingUpdate) {
+    m_isPause = false;  // the bar opens running, also if it was hidden during a pause
     if (IGameOffers::_this) {
         IGameOffers::_this->Show(onBeforeShowing, onAfterShowing, onSettingUpdate);
     }

@@ -1,6 +1,8 @@
 // What the views host asks of everything that it holds.
 #pragma once
 
+#include <initializer_list>
+
 #include "sdk/api/locales.h"
 
 namespace kibu {
@@ -22,5 +24,14 @@ public:
     virtual void SetPortrait() = 0;
     virtual void SetLandscape() = 0;
 };
+
+/// Takes each view through that step. A view that the template leaves out is skipped.
+inline void InOrder(void (IHostedView::*step)(), std::initializer_list<Ref<IHostedView>> views) {
+    for (const Ref<IHostedView>& view : views) {
+        if (view) {
+            ((*view).*step)();
+        }
+    }
+}
 
 }  // namespace kibu

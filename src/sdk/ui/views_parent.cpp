@@ -11,16 +11,6 @@ constexpr double kPatternDrift = 0.05;  // tiles a second
 
 const ComponentType<ViewsParent> kViewsParent{"ViewsParent"};
 
-/// A view that the template leaves out is skipped.
-template <class Step>
-void InOrder(Step step, std::initializer_list<Ref<IHostedView>> views) {
-    for (const Ref<IHostedView>& view : views) {
-        if (view) {
-            std::invoke(step, *view);
-        }
-    }
-}
-
 }  // namespace
 
 void ViewsParent::Describe(Fields& f) {
