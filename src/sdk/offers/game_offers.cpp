@@ -63,6 +63,7 @@ void GameOffers::Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_On
 
 void GameOffers::OnSetViewActive(Ref<IAViewGo> page, bool isBgFull, Color color, DL_OnDone onDone) {
     mi_viewActive = page;
+    _isPageHidden = false;
     mh_butBgFull->Object().SetActive(isBgFull);
     mh_butBgFull->_spRen()->color = color;
     page->Show();
@@ -70,14 +71,18 @@ void GameOffers::OnSetViewActive(Ref<IAViewGo> page, bool isBgFull, Color color,
 }
 
 void GameOffers::Hide(DL_OnDone onClosed) {
-    if (Object().IsActiveSelf() && mi_viewActive) {
-        mi_viewActive->Hide({this, [this, onClosed] { OnHidden(onClosed); }});
-    } else {
+    if (!Object().IsActiveSelf() || !mi_viewActive) {
         onClosed();
+    } else if (_isPageHidden) {
+        // Hiding it again would take the updater's slot and the blocker from whichever screen has them now.
+        OnHidden(onClosed);
+    } else {
+        mi_viewActive->Hide({this, [this, onClosed] { OnHidden(onClosed); }});
     }
 }
 
 void GameOffers::OnHidden(const DL_OnDone& onClosed) {
+    _isPageHidden = true;
     KibuViews::CameraViduZev(EButtonResponse::_YES);
     SetStatusCameraViduZev(true);
     SetSettingsCallback(nullptr);

@@ -68,6 +68,7 @@ private:
     TexturePtr mr_butInstallMyGames;
 
     Ref<IAViewGo> mi_viewActive;  // the last one shown, also once it is hidden
+    bool _isPageHidden = false;
 };
 
 }  // namespace kibu

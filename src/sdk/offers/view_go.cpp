@@ -1,7 +1,7 @@
 #include "sdk/offers/view_go.h"
 
-#include "platform/scene/random.h"
 #include "platform/device/app_launcher.h"
+#include "platform/scene/random.h"
 #include "platform/text/unicode.h"
 #include "sdk/ads/domains.h"
 #include "sdk/ads/rules.h"

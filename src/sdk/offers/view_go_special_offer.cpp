@@ -263,8 +263,8 @@ void ViewGoSpecialOffer::PlaceQuit(const Look& look, Vec2 boxSize) {
     constexpr float kOutline = 6;
     mc_butQuit->Set(0, 0, IViewResources::_this->_circle_68(), look.quitDensity);
     const Vec2 size = mc_butQuit->_spRen()->Size();
-    mc_butQuit->_trans()->SetLocalXY({kInsetX * size.x - boxSize.x / 2,
-                                      kBoxY + boxSize.y / 2 - look.quitInsetY * size.y - look.quitDrop});
+    mc_butQuit->_trans()->SetLocalXY(
+        {kInsetX * size.x - boxSize.x / 2, kBoxY + boxSize.y / 2 - look.quitInsetY * size.y - look.quitDrop});
     Material& material = mc_butQuit->_spRen()->material;
     material._OutlineThickness = kOutline;
     material._OutlineColor = kWhite;
