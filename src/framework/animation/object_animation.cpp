@@ -80,6 +80,12 @@ void ObjectAnimation::Stop() {
     }
 }
 
+void ObjectAnimation::Cancel() {
+    Stop();
+    _onActionStart = nullptr;
+    _onActionComplete = nullptr;
+}
+
 void ObjectAnimation::SetParam(VISIBLE_STATE visibleState, float delay) {
     SetParam(visibleState, ParamsOf(visibleState)._speed, delay);
 }

@@ -62,6 +62,8 @@ public:
 
     /// Freezes the engines where they are; the state stays and nothing is reported.
     void Stop();
+    /// `Stop`, and the callbacks that were waiting are dropped.
+    void Cancel();
 
     void SetParam(VISIBLE_STATE visibleState, float delay);
     /// A negative delay keeps the old one.

@@ -90,7 +90,16 @@ void AnimationController::OnCreate() {
     _skeleton->completed.Add({this, &AnimationController::OnClipComplete});
 }
 
-void AnimationController::OnEnable() { Play(_idle); }
+void AnimationController::OnEnable() {
+    _skeleton->timeScale = _speed;
+    Play(_idle);
+}
+
+void AnimationController::OnDisable() {
+    if (_skeleton) {
+        _skeleton->timeScale = 0;
+    }
+}
 
 void AnimationController::OnLateUpdate() {
     _skeleton->timeScale = _speed;

@@ -27,6 +27,7 @@ struct AnimationClip {
 };
 
 /// Each clip has a trigger of its name. The idle clip plays at first and whenever a one-shot clip has ended.
+/// Disabling the controller freezes the pose.
 class AnimationController final : public Component {
 public:
     enum class ParameterType { number, integer, flag, trigger };
@@ -60,6 +61,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
     void OnClipComplete(const SkeletonEntry& entry);
     void Play(const std::string& clip);
