@@ -46,8 +46,8 @@ public:
     std::vector<Parameter> Parameters() const;
     std::vector<AnimationClip> Clips() const;
 
-    /// The clip starts in this frame's animation step, or when the object is next active. Unknown names are
-    /// harmless.
+    /// The clip starts late in this frame, or when the object is next active. Of several triggers in one
+    /// frame the last holds. Unknown names are harmless.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     void SetFloat(std::string_view name, float value);

@@ -42,8 +42,8 @@ void Report(Collider& own, Collider& other) {
 }  // namespace
 
 void Body::Describe(Fields& f) {
-    f("isSimulated", isSimulated)("isKinematic", isKinematic)("gravityScale", gravityScale)("inertia",
-                                                                                            inertia);
+    f("isSimulated", isSimulated)("isKinematic", isKinematic);
+    f("gravityScale", gravityScale)("inertia", inertia);
 }
 
 void Body::AddForce(Vec2 force) { velocity += force * kPushSeconds; }

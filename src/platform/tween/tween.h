@@ -1,8 +1,8 @@
 // Tweens: values that run from here to there over time. Each belongs to a scene object, waits while that is
 // inactive and ends with it.
 //
-//     Tween::Value(Object(), 0, 1, {this, &Lamp::SetGlow}, {.time = 0.4f, .onComplete = {this,
-//     &Lamp::OnLit}});
+//     Tween::Value(Object(), 0, 1, {this, &Lamp::SetGlow},
+//                  {.time = 0.4f, .onComplete = {this, &Lamp::OnLit}});
 #pragma once
 
 #include <optional>
