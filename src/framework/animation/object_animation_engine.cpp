@@ -5,7 +5,6 @@
 #include "framework/animation/object_position.h"
 #include "platform/base/log.h"
 #include "platform/render/renderer.h"
-#include "platform/tween/tween.h"
 
 namespace kibu {
 
@@ -13,23 +12,6 @@ static const ComponentType<ObjectAnimation_Engine> kEngine{"ObjectAnimation_Engi
 static const ComponentType<ObjectAnimation_EngineAlpha> kAlpha{"ObjectAnimation_EngineAlpha"};
 static const ComponentType<ObjectAnimation_EngineScale> kScale{"ObjectAnimation_EngineScale"};
 static const ComponentType<ObjectAnimation_EnginePosition> kPosition{"ObjectAnimation_EnginePosition"};
-
-namespace {
-
-/// Replaces the tween of `owner`; without any time it does the whole run inside the call.
-void TweenOrJump(SceneObject& owner, float from, float to, const Callback<float>& onUpdate,
-                 TweenOptions options) {
-    Tween::Stop(owner);
-    if (options.time != 0) {
-        Tween::Value(owner, from, to, onUpdate, std::move(options));
-        return;
-    }
-    options.onStart();
-    onUpdate(to);
-    options.onComplete();
-}
-
-}  // namespace
 
 void ObjectAnimation_Engine::Init(ObjectAnimation& objectAnimation, VISIBLE_STATE startVisibleState) {
     _objectAnimation = &objectAnimation;
@@ -56,6 +38,21 @@ void ObjectAnimation_Engine::Prepare(VISIBLE_STATE target, actionObjectAnimation
     _onActionComplete = std::move(onActionComplete);
     _engineState = ENGINE_STATE::none;
     _toVisibleState = target;
+}
+
+void ObjectAnimation_Engine::TweenOrJump(float from, float to, const Callback<float>& onUpdate,
+                                         TweenOptions options) {
+    Stop();
+    if (options.time != 0) {
+        Tween::Value(Object(), from, to, onUpdate, std::move(options));
+        return;
+    }
+    options.onStart();
+    const bool isReplaced = _engineState != ENGINE_STATE::start;  // by a run that the start callback began
+    if (!isReplaced) {
+        onUpdate(to);
+        options.onComplete();
+    }
 }
 
 void ObjectAnimation_Engine::OnStart() {
@@ -88,8 +85,7 @@ float ObjectAnimation_EngineAlpha::GetAnimationTime(float speed, VISIBLE_STATE t
 }
 
 void ObjectAnimation_EngineAlpha::SetScale(float time, float delay, float to, EaseType easeType) {
-    TweenOrJump(Object(), _spriteRenderers.at(0)->Alpha(), to,
-                {this, &ObjectAnimation_EngineAlpha::OnAlpha_Update},
+    TweenOrJump(_spriteRenderers.at(0)->Alpha(), to, {this, &ObjectAnimation_EngineAlpha::OnAlpha_Update},
                 {.time = time,
                  .delay = delay,
                  .ease = easeType,
@@ -122,8 +118,7 @@ float ObjectAnimation_EngineScale::GetAnimationTime(float speed, VISIBLE_STATE t
 }
 
 void ObjectAnimation_EngineScale::SetScale(float time, float delay, float to, EaseType easeType) {
-    TweenOrJump(Object(), _scaleTransform->LocalScale().x, to,
-                {this, &ObjectAnimation_EngineScale::OnScale_Update},
+    TweenOrJump(_scaleTransform->LocalScale().x, to, {this, &ObjectAnimation_EngineScale::OnScale_Update},
                 {.time = time,
                  .delay = delay,
                  .ease = easeType,

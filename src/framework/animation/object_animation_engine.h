@@ -5,7 +5,7 @@
 
 #include "framework/animation/visible_state.h"
 #include "platform/scene/component.h"
-#include "platform/tween/ease.h"
+#include "platform/tween/tween.h"
 
 namespace kibu {
 
@@ -41,6 +41,9 @@ protected:
     virtual void Hide_Virtual(float /*time*/, float /*delay*/) {}
     virtual void Show_Virtual(float /*time*/, float /*delay*/) {}
     virtual void Init_Virtual(VISIBLE_STATE /*startVisibleState*/) {}
+
+    /// Replaces the engine's tween; without any time it does the whole run inside the call.
+    void TweenOrJump(float from, float to, const Callback<float>& onUpdate, TweenOptions options);
 
     /// `none` while idle.
     VISIBLE_STATE _toVisibleState = VISIBLE_STATE::none;

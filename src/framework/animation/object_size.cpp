@@ -135,7 +135,7 @@ void ObjectSize::Cover(const std::vector<Rect>& parts) {
     }
     Rect box = parts.front();
     for (const Rect& part : parts) {
-        box = Rect::Between(glm::min(box.Min(), part.Min()), glm::max(box.Max(), part.Max()));
+        box = box.Union(part);
     }
     _size = box.Size();
     _center = {-box.Center(), 0};

@@ -144,11 +144,11 @@ void ParalaxLayer::Describe(Fields& f) {
     f("_startCameraOffsetY", _startCameraOffsetY)("_startCameraOffsetRangeY", _startCameraOffsetRangeY);
 
     f("_startPositionOffsetXType", _startPositionOffsetXType);
-    f("_startPositionOffsetX", _startPositionOffsetX)("_startPositionOffsetRangeX",
-                                                      _startPositionOffsetRangeX);
+    f("_startPositionOffsetX", _startPositionOffsetX);
+    f("_startPositionOffsetRangeX", _startPositionOffsetRangeX);
     f("_startPositionOffsetYType", _startPositionOffsetYType);
-    f("_startPositionOffsetY", _startPositionOffsetY)("_startPositionOffsetRangeY",
-                                                      _startPositionOffsetRangeY);
+    f("_startPositionOffsetY", _startPositionOffsetY);
+    f("_startPositionOffsetRangeY", _startPositionOffsetRangeY);
 }
 
 void ParalaxLayer::CheckFields() const {

@@ -106,7 +106,8 @@ public:
     /// Optional.
     Ref<ObjectPool_DefGet> _poolDefGet;
     HIDE_ITEM_ACTION _hideItemAction = HIDE_ITEM_ACTION::set_pool;
-    /// A new item never appears inside the view, even after a pause in generation.
+    /// A new item never appears inside the view, even after a pause in generation. For a camera that stays
+    /// at the origin.
     bool _isGenerationOutOfView = false;
 
     // The gap before each item, in units; on an axis that does not move, its offset from the layer.

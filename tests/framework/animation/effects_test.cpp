@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/animation/anime_zele.h"
 #include "framework/animation/ease_function.h"
 #include "framework/animation/helper.h"
 #include "framework/animation/jelly.h"
@@ -77,6 +78,25 @@ TEST_F(EffectsTest, AJellyPlayedAgainStillEndsAtItsRestScale) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(jelly->IsPlay());
     EXPECT_LT(Distance(object->LocalScale(), Vec3{2, 2, 1}), 1e-6f);
+}
+
+TEST_F(EffectsTest, OverlappingScoreJelliesEachReportAndEndAtTheRestScale) {
+    const auto object = Make(R"({"name": "Subject", "scale": 2, "Shake_Jelly": {}})");
+    const auto jelly = object->Get<Shake_Jelly>();
+    jelly->OnJelly_Complete = count;
+    jelly->SetJelly();
+    Run(0.15f);
+    EXPECT_NEAR(object->LocalScale().x, 1.906f, kNear);
+    jelly->SetJelly();
+    Run(1.1f);
+    EXPECT_EQ(completions, 2);
+    EXPECT_LT(Distance(object->LocalScale(), Vec3{2, 2, 1}), 1e-6f);
+}
+
+TEST_F(EffectsTest, BreathingIsWidestAfterAQuarterPeriod) {
+    const auto object = Make(R"({"name": "Subject", "Anime_Zele": {}})");
+    Run(kPi / 2 / 1.34f);
+    EXPECT_LT(Distance(object->LocalScale(), Vec3{1.08f, 0.92f, 1}), kNear);
 }
 
 TEST_F(EffectsTest, AnExtendedJellyTouchesOnlyItsChannelsAndStopsInItsDelay) {

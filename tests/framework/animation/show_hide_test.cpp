@@ -101,6 +101,16 @@ TEST_F(ShowHideTest, AHideStartedByAnInstantShowKeepsAllEngines) {
     EXPECT_EQ(events.back(), "HideComplete");
 }
 
+TEST_F(ShowHideTest, AHideBegunAtTheStartOfAnInstantShowRunsItsCourse) {
+    Load(R"({"name": "Subject", "include": "framework/animation/fade"})");
+    animation->SetParam(VISIBLE_STATE::show, 0, -1);
+    animation->Show([](ObjectAnimation& showing) { showing.Hide(); }, nullptr);
+    EXPECT_EQ(animation->AnimationState(), ANIMATION_STATE::hide_progress);
+    EXPECT_EQ(Alpha(), 0);
+    Run(1);
+    EXPECT_THAT(events, ElementsAre("ShowStart", "HideStart", "HideComplete"));
+}
+
 TEST_F(ShowHideTest, SlidesAlongOneAxisAndLeavesTheOtherFree) {
     Load(
         R"({"name": "Subject", "include": "framework/animation/slide", "position": [1, 0.5, 3], "BoxCollider": {},
