@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/input/text_entry.h"
 #include "platform/render/display.h"
+#include "platform/render/screen.h"
 #include "platform/scene/engine.h"
 
 namespace kibu {
@@ -14,9 +15,16 @@ namespace {
 
 constexpr long kMouse = std::numeric_limits<long>::min();  // no finger has this id
 
+/// The bars beside a letterboxed picture take no touches: hidden things wait there.
+void PressOnScreen(long source, Vec2 position) {
+    if (Rect::Between({}, Screen::Size()).Contains(position)) {
+        Input::Press(source, position);
+    }
+}
+
 void OnMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.which != SDL_TOUCH_MOUSEID && event.button == SDL_BUTTON_LEFT) {
-        const auto feed = event.state == SDL_PRESSED ? Input::Press : Input::Release;
+        const auto feed = event.state == SDL_PRESSED ? PressOnScreen : Input::Release;
         feed(kMouse, Display::WindowToScreen({event.x, event.y}));
     }
 }
@@ -65,7 +73,7 @@ void Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: OnMouseButton(event.button); break;
         case SDL_MOUSEMOTION: OnMouseMotion(event.motion); break;
-        case SDL_FINGERDOWN: OnFinger(event.tfinger, Input::Press); break;
+        case SDL_FINGERDOWN: OnFinger(event.tfinger, PressOnScreen); break;
         case SDL_FINGERMOTION: OnFinger(event.tfinger, Input::Move); break;
         case SDL_FINGERUP: OnFinger(event.tfinger, Input::Release); break;
         case SDL_TEXTINPUT: TextEntry::Type(event.text.text); break;

@@ -71,6 +71,10 @@ Window::Window(const DisplayOptions& options, glm::ivec2 size)
         throw std::runtime_error("There is no display to open a window on");
     }
     AskForContext();
+    // Without a window manager, as on a kiosk, nobody else would stretch the window over the screen.
+    if (SDL_DisplayMode desktop; options.isFullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        size = {desktop.w, desktop.h};
+    }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     _handles->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,

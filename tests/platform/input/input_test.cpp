@@ -120,7 +120,8 @@ TEST_F(InputTest, WindowEventsBecomeFingersFocusAndPause) {
 
     press(SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT);
     press(0, SDL_BUTTON_RIGHT);
-    EXPECT_EQ(Next(), "");
+    send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 1, .x = 1.1f, .y = 0.5f}});
+    EXPECT_EQ(Next(), "") << "nor does a press beside the picture count";
     press(0, SDL_BUTTON_LEFT);
     send({.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 0, .x = 0.5f, .y = 0.25f}});
     ASSERT_EQ(Next(), "0 Began, 1 Began");
