@@ -48,7 +48,6 @@ std::optional<ServerAddresses> ReadServers(const Json& json) {
                                      {"mirror", &servers.mirror},
                                      {"site", &servers.site},
                                      {"images", &servers.images},
-                                     {"videos", &servers.videos},
                                      {"click", &servers.click}});
     return isAnySet ? std::optional(servers) : std::nullopt;
 }

@@ -91,6 +91,7 @@ TEST_F(PlaytestTest, AStepThatCannotBeDoneSaysWhy) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap Nobody; jump", R"("jump": unknown step)"},
         {"wait soon", "no number of seconds"},
+        {"wait 1e30", "no number of seconds"},
         {"drag Ball Basket", "missing"},
         {"state now", "too many"},
         {"tap Nobody", "there is no object Nobody"},

@@ -11,6 +11,8 @@ namespace kibu {
 namespace {
 
 constexpr std::string_view kSpaces = " \t\r";
+constexpr int kLongestStep =
+    100'000'000;  // seconds: over three years, and still a countable number of frames
 
 std::string_view Trimmed(std::string_view text) {
     text.remove_prefix(std::min(text.size(), text.find_first_not_of(kSpaces)));
@@ -66,8 +68,8 @@ public:
     float Seconds() {
         const std::string word = Word();
         const std::optional<float> seconds = NumberIn(word);
-        if (!seconds || *seconds < 0) {
-            throw PlayError(word + " is no number of seconds");
+        if (!seconds || *seconds < 0 || *seconds > kLongestStep) {
+            throw PlayError(word + " is no number of seconds from 0 to " + std::to_string(kLongestStep));
         }
         return *seconds;
     }
