@@ -62,12 +62,16 @@ public:
                       DL_OnRateAppResult onRateAppResult) = 0;
 };
 
+/// What the account page is showing.
+enum class EMode { _LOGIN, _LOGIN_ERROR, _LOGIN_SUCCESS, _FORGOT_PASSWORD, _CREATE, _CREATE_ERROR, _FORGOT_PASSWORD_ERROR };
+
 /// What the start-up and the account server's replies tell the account page.
 class IViewSettingAccount {
 public:
     static inline Ref<IViewSettingAccount> _this;
     virtual ~IViewSettingAccount() = default;
 
+    virtual EMode _eMode() const = 0;
     virtual void SetCountDevices(int countDevices) = 0;
     virtual void SetMode_SUCCESS(const std::string& email, const std::string& userId) = 0;
 };

@@ -13,12 +13,6 @@ namespace {
 
 const ComponentType<GameOffers> kGameOffers{"GameOffers"};
 
-void SetSettingsCallback(DL_OnDone onSettingUpdate) {
-    if (ISettings::_this) {
-        ISettings::_this->Set(std::move(onSettingUpdate));
-    }
-}
-
 }  // namespace
 
 void GameOffers::Describe(Fields& f) {
@@ -57,7 +51,7 @@ void GameOffers::Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_On
     KibuViews::CameraViduZev(EButtonResponse::_NO);
     SetStatusCameraViduZev(false);
     IViewGoMain::_this->Set(std::move(onBeforeShowing), std::move(onAfterShowing));
-    SetSettingsCallback(std::move(onSettingUpdate));
+    ISettings::_this->Set(std::move(onSettingUpdate));
     IViewGoMain::_this->SetPage(EButton::_NONE);
 }
 
@@ -85,7 +79,7 @@ void GameOffers::OnHidden(const DL_OnDone& onClosed) {
     _isPageHidden = true;
     KibuViews::CameraViduZev(EButtonResponse::_YES);
     SetStatusCameraViduZev(true);
-    SetSettingsCallback(nullptr);
+    ISettings::_this->Set(nullptr);
     IViewGoMain::_this->Set(nullptr, nullptr);
     mh_butBgFull->Object().SetActive(false);
     onClosed();

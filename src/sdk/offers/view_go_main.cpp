@@ -83,9 +83,7 @@ void ViewGoMain::SetPage(EButton eButton) {
             }
             break;
         case EButton::_GAME_OFFER_SETTING:
-            if (ISettings::_this) {
-                HidePanel({this, &ViewGoMain::OpenSettings});
-            }
+            HidePanel({this, &ViewGoMain::OpenSettings});
             break;
         case EButton::_GAME_OFFER_CATEGORY: OpenFullPage(IViewGoCategory::_this.As<IAViewGo>()); break;
         case EButton::_GAME_OFFER_MYGAMES: OpenFullPage(IViewGoMyGames::_this.As<IAViewGo>()); break;

@@ -100,9 +100,7 @@ void KibuPreloader::TryLogIn(const Login& login, int triesLeft) {
             StartTask(AfterDelay([login, triesLeft] { TryLogIn(login, triesLeft - 1); }));
             return;
         }
-        if (IViewSettingAccount::_this) {
-            IViewSettingAccount::_this->SetMode_SUCCESS(login.email, login.userId);
-        }
+        IViewSettingAccount::_this->SetMode_SUCCESS(login.email, login.userId);
         login.onDone();
     };
     INetRequest::_this->AuthLogIn(login.email, "", login.userId, onReply);

@@ -49,10 +49,7 @@ void AFullPage::CloseEarly() {
 
 void AFullPage::PlaceCloseButton() {
     const CloseButtonLook look = ByOrientation(kPortraitClose, kLandscapeClose);
-    const Ref<ISettingsResources> settings = ISettingsResources::_thisResources;
-    // The views host may be without the settings.
-    const TexturePtr cross =
-        settings ? settings->_textureClosed_full() : Texture::Find("Kibu/Views/Common/closed_full");
+    const TexturePtr cross = ISettingsResources::_thisResources->_textureClosed_full();
     mc_butQuit->Set(-look.fromRight - IKibuViews::_this->_xLeft(), look.y, cross, look.pixelsPerUnit);
 }
 

@@ -42,6 +42,7 @@ struct Pages final : Tracked, IScrollCategories, ILikeGames, IViewSettingAccount
         listSizes.push_back(categories.size());
     }
     void CreateRows() override {}
+    EMode _eMode() const override { return EMode::_LOGIN; }
     void SetCountDevices(int count) override { devices = count; }
     void SetMode_SUCCESS(const std::string&, const std::string&) override {}
     void Click() override {}
