@@ -43,7 +43,7 @@ App::App(const AppOptions& options) : _engine(EngineOptionsOf(options)) {
 }
 
 void App::Wire(const AppOptions& options) {
-    const Settings& settings = options.settings;
+    const AppSettings& settings = options.settings;
     Http::SetTimeout(settings.requestTimeout);
     _device = _server ? ConnectKit(_server->Addresses(), _server->Tokens())
                       : ConnectKit(*settings.servers, settings.tokens);

@@ -15,7 +15,7 @@ struct AppOptions {
     /// The screen, in pixels.
     int width = 1280;
     int height = 720;
-    Settings settings;
+    AppSettings settings;
     /// Made when it is missing.
     std::string dataFolder;
     std::uint32_t seed = 1;

@@ -37,7 +37,7 @@ CommandLine::CommandLine(const std::string& description, AppOptions& options)
         std::tie(options.width, options.height) = ParseScreenSize(size);
     };
     const auto loadSettings = [&options](const std::string& path) {
-        options.settings = Settings::Load(path);
+        options.settings = AppSettings::Load(path);
     };
     _parser
         ->add_option_function<std::string>("--size", setSize, "The screen in pixels; 1280x720 unless given")

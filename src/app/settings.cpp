@@ -60,11 +60,11 @@ float ReadTimeout(const Json& json) {
     return json.AsFloat();
 }
 
-Settings Read(const Json& json) {
+AppSettings Read(const Json& json) {
     if (!json.IsObject()) {
         throw BadSetting("not a JSON object");
     }
-    Settings settings;
+    AppSettings settings;
     for (const auto& [name, value] : json.Members()) {
         if (name == "servers") {
             settings.servers = ReadServers(value);
@@ -84,7 +84,7 @@ Settings Read(const Json& json) {
 
 }  // namespace
 
-Settings Settings::Load(const std::string& path) {
+AppSettings AppSettings::Load(const std::string& path) {
     const std::optional<std::string> text = Files::Read(path);
     if (!text) {
         throw std::runtime_error("cannot read the settings file " + path);

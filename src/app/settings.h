@@ -13,7 +13,7 @@
 
 namespace kibu {
 
-struct Settings {
+struct AppSettings {
     /// Without any address the app runs the stand-in server. One that is left out of several stays empty.
     std::optional<ServerAddresses> servers;
     ServerTokens tokens;
@@ -24,7 +24,7 @@ struct Settings {
     float requestTimeout = 10;
 
     /// Throws `std::runtime_error` with one line, which never quotes a value.
-    static Settings Load(const std::string& path);
+    static AppSettings Load(const std::string& path);
 };
 
 }  // namespace kibu
