@@ -1,14 +1,13 @@
 // The parental gate, the rate dialog, the legal texts and the language page, by real touches.
 #include <set>
 
-#include "play/play_test.h"
+#include "play/parents_test.h"
 #include "sdk/api/kibu_main.h"
 #include "sdk/api/locales.h"
 #include "sdk/ui/kibu_views.h"
 #include "sdk/ui/view_languages.h"
 #include "sdk/ui/view_legal.h"
 #include "sdk/ui/view_parent_control.h"
-#include "standins/device/standin_launcher.h"
 
 namespace kibu {
 namespace {
@@ -18,10 +17,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr float kSlide = 1.1f;  // a press and a slide
-constexpr float kFades = 2.5f;  // a press, and a fade out and in
-constexpr std::pair<int, int> kShapes[]{{1280, 720}, {1024, 768}, {720, 1280}};
-
 /// Stands where the banner does.
 struct SmallView final : Tracked, IPauseScenario {
     int GetId() const override { return 1; }
@@ -30,34 +25,12 @@ struct SmallView final : Tracked, IPauseScenario {
     bool isPaused = false;
 };
 
-class ParentsScreens : public PlayTest {
+class ParentsScreens : public ParentsTest {
 protected:
     void SetUp() override {
         Start(LEVEL_TYPE::Kitchen);
         WaitForTouchable("BtnBack");
-        browser = std::make_shared<StandinLauncher>();
-        Provide<IAddressOpener>(browser);
-    }
-
-    static bool IsShown(std::string_view name) { return Find(name)->IsActiveInHierarchy(); }
-    static std::string TextOf(std::string_view name) { return Find<TextMesh>(name)->text; }
-    static Rect BoundsOf(std::string_view name) { return Find<Renderer>(name)->Bounds(); }
-    static bool IsInside(std::string_view inner, std::string_view outer) {
-        return BoundsOf(outer).Contains(BoundsOf(inner).Min()) &&
-               BoundsOf(outer).Contains(BoundsOf(inner).Max());
-    }
-
-    static int Number(std::string_view name) {
-        return std::stoi(TextOf("ViewParentControl/" + std::string(name)));
-    }
-    static int Sum() { return Number("First") + Number("Second"); }
-    static std::string AnswerButton(bool isRight) {
-        for (const char* name : {"ButAnswer0", "ButAnswer1", "ButAnswer2"}) {
-            if ((Number(name) == Sum()) == isRight) {
-                return name;
-            }
-        }
-        return "none";
+        WatchBrowser();
     }
 
     void ShowGate() {
@@ -71,12 +44,6 @@ protected:
     DL_OnDone Note(const std::string& what) {
         return [this, what] { heard.push_back(what); };
     }
-    void TapAndWait(const std::string& name, float seconds) {
-        Tap(name);
-        Wait(seconds);
-    }
-
-    std::shared_ptr<StandinLauncher> browser;
     std::vector<EButtonResponse> answers;
     std::vector<std::string> heard;
 };
