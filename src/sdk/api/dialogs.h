@@ -63,7 +63,15 @@ public:
 };
 
 /// What the account page is showing.
-enum class EMode { _LOGIN, _LOGIN_ERROR, _LOGIN_SUCCESS, _FORGOT_PASSWORD, _CREATE, _CREATE_ERROR, _FORGOT_PASSWORD_ERROR };
+enum class EMode {
+    _LOGIN,
+    _LOGIN_ERROR,
+    _LOGIN_SUCCESS,
+    _FORGOT_PASSWORD,
+    _CREATE,
+    _CREATE_ERROR,
+    _FORGOT_PASSWORD_ERROR
+};
 
 /// What the start-up and the account server's replies tell the account page.
 class IViewSettingAccount {

@@ -82,9 +82,7 @@ void ViewGoMain::SetPage(EButton eButton) {
                 IGameOffers::_this->Hide(nullptr);
             }
             break;
-        case EButton::_GAME_OFFER_SETTING:
-            HidePanel({this, &ViewGoMain::OpenSettings});
-            break;
+        case EButton::_GAME_OFFER_SETTING: HidePanel({this, &ViewGoMain::OpenSettings}); break;
         case EButton::_GAME_OFFER_CATEGORY: OpenFullPage(IViewGoCategory::_this.As<IAViewGo>()); break;
         case EButton::_GAME_OFFER_MYGAMES: OpenFullPage(IViewGoMyGames::_this.As<IAViewGo>()); break;
         case EButton::_GAME_OFFER_SPECIAL_OFFER:

@@ -26,7 +26,9 @@ public:
     void SetValue(std::string value);
     std::shared_ptr<TextEntry> OpenKeyboard() const { return TextEntry::Open(_value, _kind); }
 
-    bool Has(const Ref<Collider>& collider) const { return collider == Ref<Collider>(_button->_boxCollider()); }
+    bool Has(const Ref<Collider>& collider) const {
+        return collider == Ref<Collider>(_button->_boxCollider());
+    }
     void SetOutline(Color color) { _button->_spRen()->material._OutlineColor = color; }
     void SetShown(bool isShown) { _button->Object().SetActive(isShown); }
     void LayOut(Vec2 position, const Look& look);

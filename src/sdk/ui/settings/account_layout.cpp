@@ -28,18 +28,46 @@ struct Form {
     Line policy, terms, forgot, consent, noAccount, create, deletion;
 };
 
-constexpr Form kPortrait{
-    .field = {{0.82f, 0.108f}, 33, 30}, .emailY = -0.8f, .passwordY = -0.92f, .confirmationY = -1.04f, .error = {33, -0.72f},
-    .buttonSize = {0.46f, 0.108f}, .buttonFont = 33, .buttonPixelsPerUnit = 1300,
-    .createY = -1.22f, .signInY = -1.28f, .sendY = -1.2f, .cancelY = -1.36f,
-    .widestLine = 0.82f, .policy = {33, -1.49f}, .terms = {33, -1.55f}, .forgot = {33, -1.4314f}, .consent = {31, -1.44f},
-    .noAccount = {31, -1.566f}, .create = {33, -1.633f}, .deletion = {33, -1.633f}};
-constexpr Form kLandscape{
-    .field = {{0.88f, 0.15f}, 44, 40}, .emailY = -0.52f, .passwordY = -0.7f, .confirmationY = -0.88f, .error = {36, -0.42f},
-    .buttonSize = {0.64f, 0.14f}, .buttonFont = 55, .buttonPixelsPerUnit = 840,
-    .createY = -1.16f, .signInY = -1.28f, .sendY = -1.16f, .cancelY = -1.36f,
-    .widestLine = 1.1f, .policy = {44, -1.56f}, .terms = {44, -1.64f}, .forgot = {50, -1.4314f}, .consent = {40, -1.5f},
-    .noAccount = {55, -1.62f}, .create = {74, -1.7f}, .deletion = {37, -1.9f}};
+constexpr Form kPortrait{.field = {{0.82f, 0.108f}, 33, 30},
+                         .emailY = -0.8f,
+                         .passwordY = -0.92f,
+                         .confirmationY = -1.04f,
+                         .error = {33, -0.72f},
+                         .buttonSize = {0.46f, 0.108f},
+                         .buttonFont = 33,
+                         .buttonPixelsPerUnit = 1300,
+                         .createY = -1.22f,
+                         .signInY = -1.28f,
+                         .sendY = -1.2f,
+                         .cancelY = -1.36f,
+                         .widestLine = 0.82f,
+                         .policy = {33, -1.49f},
+                         .terms = {33, -1.55f},
+                         .forgot = {33, -1.4314f},
+                         .consent = {31, -1.44f},
+                         .noAccount = {31, -1.566f},
+                         .create = {33, -1.633f},
+                         .deletion = {33, -1.633f}};
+constexpr Form kLandscape{.field = {{0.88f, 0.15f}, 44, 40},
+                          .emailY = -0.52f,
+                          .passwordY = -0.7f,
+                          .confirmationY = -0.88f,
+                          .error = {36, -0.42f},
+                          .buttonSize = {0.64f, 0.14f},
+                          .buttonFont = 55,
+                          .buttonPixelsPerUnit = 840,
+                          .createY = -1.16f,
+                          .signInY = -1.28f,
+                          .sendY = -1.16f,
+                          .cancelY = -1.36f,
+                          .widestLine = 1.1f,
+                          .policy = {44, -1.56f},
+                          .terms = {44, -1.64f},
+                          .forgot = {50, -1.4314f},
+                          .consent = {40, -1.5f},
+                          .noAccount = {55, -1.62f},
+                          .create = {74, -1.7f},
+                          .deletion = {37, -1.9f}};
 constexpr float kLeastLinkHeight = 0.05f;
 
 struct Showcase {
@@ -79,8 +107,9 @@ float ColumnShift() {
 
 void ViewSettingAccount::LayOut() {
     const bool isPortrait = KibuViews::_isScreenPortrait();
-    const Showcase showcase = IKibuViews::_this->_isSquare() ? ByOrientation(kSquarePortrait, kSquareLandscape)
-                                                             : ByOrientation(kLongPortrait, kLongLandscape);
+    const Showcase showcase = IKibuViews::_this->_isSquare()
+                                  ? ByOrientation(kSquarePortrait, kSquareLandscape)
+                                  : ByOrientation(kLongPortrait, kLongLandscape);
     const float rowX = LayOutIcons(showcase.height, showcase.spaceX);
     mh_transStars->SetLocalXY({ColumnShift() - ColumnOffset() + rowX, showcase.y});
     mh_spRenIconPreview->Object().SetActive(!isPortrait);
@@ -133,7 +162,8 @@ void ViewSettingAccount::LayOutFields(float x) {
 void ViewSettingAccount::LayOutButtons(float x) {
     const Form form = CurrentForm();
     const auto place = [&form, x](AButton& button, float y) {
-        AButton::SetCornerRadiusWithText(button, x, y, form.buttonSize, form.buttonFont, form.buttonPixelsPerUnit);
+        AButton::SetCornerRadiusWithText(button, x, y, form.buttonSize, form.buttonFont,
+                                         form.buttonPixelsPerUnit);
         FitCaption(button, form.buttonFont, form.buttonSize.x);
     };
     place(*mh_butAccountCreate, form.createY);
@@ -151,7 +181,8 @@ void ViewSettingAccount::LayOutLines(float x) {
     };
     const auto placeLink = [&place](AButton& link, Line line) {
         place(*link._text(), line);
-        link.FitColliderToText(std::max(kLeastLinkHeight, static_cast<float>(line.font) * TextMesh::kUnitsPerFontPixel));
+        link.FitColliderToText(
+            std::max(kLeastLinkHeight, static_cast<float>(line.font) * TextMesh::kUnitsPerFontPixel));
     };
     place(*mh_textByContinuing, form.consent);
     place(*mh_textDontHaveAccount, form.noAccount);
@@ -164,7 +195,8 @@ void ViewSettingAccount::LayOutLines(float x) {
 
 void ViewSettingAccount::PlaceErrorLine() {
     const Form form = CurrentForm();
-    const float x = mh_butEnterEmail->_trans()->LocalPosition().x - form.field.size.x / 2 + AccountField::kInset;
+    const float x =
+        mh_butEnterEmail->_trans()->LocalPosition().x - form.field.size.x / 2 + AccountField::kInset;
     SetTextMeshInfo(*mh_textAuthError, TextAnchor::MiddleLeft, form.error.font, x, form.error.y);
     FitText(*mh_textAuthError, form.field.size.x - AccountField::kInset);
 }

@@ -153,7 +153,9 @@ void ViewSettingAccount::OnRole(AButton& aButton) {
     switch (const EButton role = aButton._eButton()) {
         case EButton::_ACCOUNT_LOGIN: SignIn(); break;
         case EButton::_ACCOUNT_CREATE: me_mode == _CREATE ? Create() : SetMode(_CREATE); break;
-        case EButton::_ACCOUNT_FORGOT: me_mode == _FORGOT_PASSWORD ? SendResetMail() : SetMode(_FORGOT_PASSWORD); break;
+        case EButton::_ACCOUNT_FORGOT:
+            me_mode == _FORGOT_PASSWORD ? SendResetMail() : SetMode(_FORGOT_PASSWORD);
+            break;
         case EButton::_ACCOUNT_LOGOUT:
         case EButton::_ACCOUNT_DELETE: mc_viewSettingAccountPopUp->Show(role); break;
         case EButton::_REDIRECT:

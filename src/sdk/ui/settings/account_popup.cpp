@@ -28,18 +28,42 @@ struct Look {
     float buttonPixelsPerUnit;
 };
 
-constexpr Look kPortrait{.panel = {1.05f, 1}, .titleFont = 55, .lineFont = 33,
-    .titleY = 0.44f, .firstLineY = 0.05f, .secondLineY = -0.015f,
-    .rightIconAt = {0.34f, 0.218f}, .iconPixelsPerUnit = 1200, .centerPixelsPerUnit = 2200,
-    .action = {-0.21f, {0.46f, 0.108f}, 34}, .cancel = {-0.35f, {0.56f, 0.13f}, 44}, .buttonPixelsPerUnit = 1300};
-constexpr Look kSquareLandscape{.panel = {1.22f, 1.1f}, .titleFont = 55, .lineFont = 33,
-    .titleY = 0.48f, .firstLineY = 0.1f, .secondLineY = 0.04f,
-    .rightIconAt = {0.34f, 0.28f}, .iconPixelsPerUnit = 1200, .centerPixelsPerUnit = 2200,
-    .action = {-0.21f, {0.46f, 0.108f}, 34}, .cancel = {-0.37f, {0.56f, 0.13f}, 44}, .buttonPixelsPerUnit = 840};
-constexpr Look kLongLandscape{.panel = {1.8f, 1.4f}, .titleFont = 80, .lineFont = 44,
-    .titleY = 0.6f, .firstLineY = 0.05f, .secondLineY = -0.03f,
-    .rightIconAt = {0.6f, 0.33f}, .iconPixelsPerUnit = 800, .centerPixelsPerUnit = 1600,
-    .action = {-0.3f, {0.64f, 0.14f}, 50}, .cancel = {-0.5f, {0.9f, 0.18f}, 74}, .buttonPixelsPerUnit = 840};
+constexpr Look kPortrait{.panel = {1.05f, 1},
+                         .titleFont = 55,
+                         .lineFont = 33,
+                         .titleY = 0.44f,
+                         .firstLineY = 0.05f,
+                         .secondLineY = -0.015f,
+                         .rightIconAt = {0.34f, 0.218f},
+                         .iconPixelsPerUnit = 1200,
+                         .centerPixelsPerUnit = 2200,
+                         .action = {-0.21f, {0.46f, 0.108f}, 34},
+                         .cancel = {-0.35f, {0.56f, 0.13f}, 44},
+                         .buttonPixelsPerUnit = 1300};
+constexpr Look kSquareLandscape{.panel = {1.22f, 1.1f},
+                                .titleFont = 55,
+                                .lineFont = 33,
+                                .titleY = 0.48f,
+                                .firstLineY = 0.1f,
+                                .secondLineY = 0.04f,
+                                .rightIconAt = {0.34f, 0.28f},
+                                .iconPixelsPerUnit = 1200,
+                                .centerPixelsPerUnit = 2200,
+                                .action = {-0.21f, {0.46f, 0.108f}, 34},
+                                .cancel = {-0.37f, {0.56f, 0.13f}, 44},
+                                .buttonPixelsPerUnit = 840};
+constexpr Look kLongLandscape{.panel = {1.8f, 1.4f},
+                              .titleFont = 80,
+                              .lineFont = 44,
+                              .titleY = 0.6f,
+                              .firstLineY = 0.05f,
+                              .secondLineY = -0.03f,
+                              .rightIconAt = {0.6f, 0.33f},
+                              .iconPixelsPerUnit = 800,
+                              .centerPixelsPerUnit = 1600,
+                              .action = {-0.3f, {0.64f, 0.14f}, 50},
+                              .cancel = {-0.5f, {0.9f, 0.18f}, 74},
+                              .buttonPixelsPerUnit = 840};
 
 constexpr float kNarrowPanel = 0.96f;  // as a share of a narrow screen's width
 constexpr float kWidestText = 0.92f;   // as a share of the panel's
@@ -135,7 +159,9 @@ void ViewSettingAccountPopUp::LayOut() {
 void ViewSettingAccountPopUp::PlacePictures() {
     const Look look = CurrentLook();
     const std::vector<int> rows = ShuffledGameRows();
-    const auto game = [&rows](std::size_t i) { return dbTexture::_dbTextureResource().at(rows.at(kRowsSkipped + i)); };
+    const auto game = [&rows](std::size_t i) {
+        return dbTexture::_dbTextureResource().at(rows.at(kRowsSkipped + i));
+    };
     const auto place = [&look](SpriteRenderer& renderer, TexturePtr picture, float pixelsPerUnit, float x) {
         renderer.sprite = ViewResources::CreateSprite(std::move(picture), pixelsPerUnit);
         renderer.Object().SetLocalXY({x, look.rightIconAt.y});

@@ -19,12 +19,26 @@ struct Look {
     int tabFont;
 };
 
-constexpr Look kPortrait{.bandHeight = 0.191f, .playAt = {0, -1.81f}, .playSize = {0.53f, 0.15f},
-                         .playPixelsPerUnit = 840, .playFont = 40,
-                         .tabY = -0.1515f, .tabHeight = 0.034f, .tabMargin = 0.034f, .tabGap = 0.034f, .tabFont = 30};
-constexpr Look kLandscape{.bandHeight = 0.278f, .playAt = {-0.44f, -0.144f}, .playSize = {0.692f, 0.244f},
-                          .playPixelsPerUnit = 420, .playFont = 80,
-                          .tabY = -0.2f, .tabHeight = 0.064f, .tabMargin = 0.08f, .tabGap = 0.055f, .tabFont = 60};
+constexpr Look kPortrait{.bandHeight = 0.191f,
+                         .playAt = {0, -1.81f},
+                         .playSize = {0.53f, 0.15f},
+                         .playPixelsPerUnit = 840,
+                         .playFont = 40,
+                         .tabY = -0.1515f,
+                         .tabHeight = 0.034f,
+                         .tabMargin = 0.034f,
+                         .tabGap = 0.034f,
+                         .tabFont = 30};
+constexpr Look kLandscape{.bandHeight = 0.278f,
+                          .playAt = {-0.44f, -0.144f},
+                          .playSize = {0.692f, 0.244f},
+                          .playPixelsPerUnit = 420,
+                          .playFont = 80,
+                          .tabY = -0.2f,
+                          .tabHeight = 0.064f,
+                          .tabMargin = 0.08f,
+                          .tabGap = 0.055f,
+                          .tabFont = 60};
 
 constexpr std::array kTabTexts{"HSettings", "HLegal", "HSupport", "HAccount"};
 constexpr Vec3 kPatternAt{0, 0, -0.01f};
@@ -59,14 +73,16 @@ void Settings::Init() {
 }
 
 void Settings::ForEachPage(void (AViewSetting::*step)()) {
-    for (const auto& page : {mc_viewSettingMain, mc_viewSettingLegal, mc_viewSettingSupport, mc_viewSettingAccount}) {
+    for (const auto& page :
+         {mc_viewSettingMain, mc_viewSettingLegal, mc_viewSettingSupport, mc_viewSettingAccount}) {
         std::invoke(step, *page);
     }
 }
 
 void Settings::Show(bool isLoginView, DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDone onCancel,
                     DL_OnDone onFinish) {
-    IViewsParent::_this->SetBgPatternShow(&Object(), kPatternAt, IKibuViews::_this->_screenFullSize(), kPatternColor);
+    IViewsParent::_this->SetBgPatternShow(&Object(), kPatternAt, IKibuViews::_this->_screenFullSize(),
+                                          kPatternColor);
     onBeforeShowing();
     const auto onAnswer = [this, isLoginView, onAfterShowing, onCancel, onFinish](EButtonResponse answer) {
         if (answer != EButtonResponse::_YES) {

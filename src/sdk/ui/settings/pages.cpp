@@ -32,8 +32,8 @@ bool HasLegalRole(const AButton& button) {
 std::string ReviewAddress() {
     const IViduZev& build = *IViduZev::_thisAds;
     const bool isApple = build._eStoreType() == EStoreType::_APPLE;
-    return IKibuMain::_this->_urlYourSite() + "/review?id=" +
-           (isApple ? Device::Current().applicationIdentifier : build.GetPackageName());
+    return IKibuMain::_this->_urlYourSite() +
+           "/review?id=" + (isApple ? Device::Current().applicationIdentifier : build.GetPackageName());
 }
 
 }  // namespace

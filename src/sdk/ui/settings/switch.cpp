@@ -73,7 +73,8 @@ void ButtonSettingSwitch::LayOut(Vec2 position) {
     const ISettingsResources& pictures = *ISettingsResources::_thisResources;
     mh_trans->SetLocalXY(position);
     mh_spRenIcon->sprite = ViewResources::CreateSprite(
-        me_button == EButton::_MUSIC ? pictures._textureIconMusic() : pictures._textureIconSound(), scale.icon);
+        me_button == EButton::_MUSIC ? pictures._textureIconMusic() : pictures._textureIconSound(),
+        scale.icon);
     mh_spRen->sprite = ViewResources::CreateSprite(pictures._textureSwitchBg(), scale.track);
     mh_spRenSwitchPoint->sprite = ViewResources::CreateSprite(pictures._textureSwitchPoint(), scale.knob);
     mh_text->fontSize = kLabelFont;
