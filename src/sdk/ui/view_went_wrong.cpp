@@ -1,6 +1,5 @@
 #include "sdk/ui/view_went_wrong.h"
 
-#include "sdk/ui/colliders.h"
 #include "sdk/ui/updater.h"
 
 namespace kibu {
@@ -119,12 +118,10 @@ void ViewWentWrong::CloseEarly() {
 
 void ViewWentWrong::SetActive_On() {
     Object().SetActive(true);
-    IColliders::_this->SetFullScreen(true);
     IUpdater::_this->SetViewWentWrong(&Object(), {this, &AView::OnViewUpdate});
 }
 
 void ViewWentWrong::SetActive_Off() {
-    IColliders::_this->SetFullScreen(false);
     Object().SetActive(false);
     IUpdater::_this->DelViewWentWrong();
 }

@@ -22,6 +22,7 @@ public:
     void SetLandscape() override;
     /// The caller gets no answer.
     void CloseEarly() override;
+    // These leave the shared blocker to the screen beneath; the dialog's own collider is a blocker.
     void SetActive_On() override;
     void SetActive_Off() override;
     void OnClick(AButton& aButton) override;

@@ -180,9 +180,11 @@ TEST_F(ViewLayer, WentWrongServesOneCallerAndGivesTheSlotBack) {
 
     Tap("ButTryNow");
     Run(kPress + kSlide);
+    EXPECT_TRUE(IsBlocked({1.5f, 0.9f})) << "the dialog beneath is still open";
     Tap("ButLaiter");
     Run(kPress);
     EXPECT_THAT(answers, ElementsAre(_ESC, _YES, _LAITER));
+    EXPECT_FALSE(IsBlocked({1.5f, 0.9f}));
 }
 
 TEST_F(ViewLayer, WentWrongStaysAnswerableWhateverHappensBeneathIt) {
