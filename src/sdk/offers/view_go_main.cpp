@@ -59,6 +59,13 @@ void ViewGoMain::SetActive_Off() {
     Object().SetActive(false);
 }
 
+// A dialog that opened over the bar leaves the updater's slot empty when it closes.
+void ViewGoMain::OnUpdate() {
+    if (_isShowingPanel() && !IUpdater::_this->HasView()) {
+        SetActive_On();
+    }
+}
+
 void ViewGoMain::OnClick(AButton& aButton) {
     if (!_isClosing) {
         SetPage(aButton._eButton());

@@ -31,6 +31,7 @@ public:
     void SetPage(EButton eButton) override;
 
 private:
+    void OnUpdate() override;
     void OpenBar(DL_OnDone onDone);
     void OpenFullPage(Ref<IAViewGo> page);
     void OpenSpecialOffer();

@@ -16,6 +16,8 @@ public:
     /// Holds the slot over the shown view; does nothing during a hold.
     virtual void SetViewWentWrong(Ref<SceneObject> objParent, DL_OnDone onUpdater) = 0;
     virtual void DelViewWentWrong() = 0;
+    /// Whether a view has the slot, or waits for it behind the went-wrong dialog.
+    virtual bool HasView() const = 0;
 };
 
 class Updater final : public Component, public IUpdater {
@@ -26,6 +28,7 @@ public:
     void SetView(Ref<SceneObject> objParent, DL_OnDone onUpdater) override;
     void SetViewWentWrong(Ref<SceneObject> objParent, DL_OnDone onUpdater) override;
     void DelViewWentWrong() override { OnUpdateWentWrong = nullptr; }
+    bool HasView() const override { return static_cast<bool>(OnUpdateView); }
 
 private:
     void OnUpdate() override;

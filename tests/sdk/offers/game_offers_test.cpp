@@ -134,6 +134,20 @@ TEST_F(Offers, HidingAgainLeavesAnOpenDialogWorking) {
     EXPECT_THAT(events, ElementsAre("before", "after", "closed", "closed again", "answered"));
 }
 
+TEST_F(Offers, TheBarTakesTapsAgainAfterADialogOverIt) {
+    for (const float seconds : {0.0f, kSlide}) {  // while it slides in, and once it stands
+        Ads().GameOfferShow(Note("before"), nullptr, nullptr);
+        Run(seconds);
+        Main().AppQuitTry(nullptr);
+        Run(kSlide);
+        Press("ViewAppQuitTry/ButLaiter", 0);
+        OpenPopup();
+        Ads().GameOfferHide(nullptr);
+        Run(kScaling);
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("before")) << seconds;
+    }
+}
+
 TEST_F(Offers, ClosingEarlyCallsNobodyAndTheNextShowOpensOnTheBar) {
     ShowBar();
     Ads().GameOfferHide(Note("closed"));
