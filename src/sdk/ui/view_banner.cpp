@@ -48,8 +48,8 @@ void ViewBanner::Describe(Fields& f) {
     f.Own("mh_trans", mh_trans)("mh_coll2DRedirect", mh_coll2DRedirect);
     f("mh_objTypeImageOnly", mh_objTypeImageOnly)("mh_spRenImageOnly", mh_spRenImageOnly);
     f("mh_objTypeStandart", mh_objTypeStandart)("mh_spRenScreen", mh_spRenScreen);
-    f("mh_textTitle", mh_textTitle)("mh_spRenIcon", mh_spRenIcon)("mh_spRenButtonInstall",
-                                                                  mh_spRenButtonInstall);
+    f("mh_textTitle", mh_textTitle)("mh_spRenIcon", mh_spRenIcon);
+    f("mh_spRenButtonInstall", mh_spRenButtonInstall);
     f("mh_spRenBackground", mh_spRenBackground)("mh_spRenViduZev", mh_spRenViduZev);
 }
 

@@ -47,6 +47,7 @@ DL_OnDone FittingStep(Ref<TextMesh> text, int fontSize, float maxWidth) {
 
 void ViewInterstitial::Describe(Fields& f) {
     f("mh_objLeft", mh_objLeft)("mh_butQuit", mh_butQuit)("mh_butQuitIcon", mh_butQuitIcon);
+    f("mh_closeGuard", mh_closeGuard);
     f("mh_spRenViduZev", mh_spRenViduZev)("mh_spRenScreen", mh_spRenScreen)("mh_spRenIcon", mh_spRenIcon);
     f("mh_objCenter", mh_objCenter)("mh_textTitle", mh_textTitle)("mmh_spRenStars", mmh_spRenStars);
     f("mh_textDesc", mh_textDesc)("mh_spRenFonBotton", mh_spRenFonBotton);
@@ -193,6 +194,7 @@ void ViewInterstitial::LayOut(const Look& look) {
 
 void ViewInterstitial::LayOutCloseButton(const Look& look) {
     mh_butQuit->Set(look.closeAt.x, look.closeAt.y, mr_textureClosed_bg, look.closePixelsPerUnit);
+    mh_closeGuard->size = mh_butQuit->_boxCollider()->size;
     mh_butQuit->_text()->fontSize = look.countdownFont;
     mh_butQuitIcon->sprite = ViewResources::CreateSprite(mr_textureClosed_icon, look.closePixelsPerUnit);
 }

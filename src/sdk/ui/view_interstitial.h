@@ -41,6 +41,7 @@ private:
     Ref<SceneObject> mh_objLeft;
     Ref<AButton> mh_butQuit;
     Ref<SpriteRenderer> mh_butQuitIcon;
+    Ref<BoxCollider> mh_closeGuard;  // keeps a tap on the countdown from the screenshot beneath
     Ref<SpriteRenderer> mh_spRenViduZev;
     Ref<SpriteRenderer> mh_spRenScreen;
     Ref<SpriteRenderer> mh_spRenIcon;

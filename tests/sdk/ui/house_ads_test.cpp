@@ -153,6 +153,16 @@ TEST_F(HouseAds, TheInterstitialCountsWholeSecondsBeforeItCanBeClosed) {
     EXPECT_FALSE(IsShown("SharedBackground") || IsShown("ViewInterstitial") || IsBlocked({0, 0}));
 }
 
+TEST_F(HouseAds, ATapOnTheCountdownNeitherClosesTheAdNorOpensItsLink) {
+    ShowInterstitial(5);
+    for (const IntVec2& size : {IntVec2(720, 1280), IntVec2(1024, 768)}) {
+        Turn(size.x, size.y);
+        Tap("ButAdClose");
+        Run(kPress);
+    }
+    EXPECT_THAT(ad.events, ElementsAre("showing"));
+}
+
 TEST_F(HouseAds, WithoutATimeOrAClickPathThereIsNoCountdownAndNoLink) {
     ShowInterstitial(0, "");
     Step();
