@@ -66,5 +66,22 @@ TEST_F(HouseAdsInGame, AnInterstitialPausesTheGameBetweenTwoLevelsCountsDownAndC
     WaitForLevel(LEVEL_TYPE::Kitchen);
 }
 
+TEST_F(HouseAdsInGame, AResetDuringAnInterstitialRestartsTheGameWithSoundAndTouch) {
+    constexpr float kHour = 3600;
+    Start(LEVEL_TYPE::Kitchen);
+    WaitForTouchable("BtnBack");
+    Tap("BtnBack");
+    ASSERT_TRUE(WaitUntil(IsAdShowing));
+    Background(kHour);
+    Wait(1);
+    EXPECT_FALSE(IsAdShowing());
+    WaitForLevel(LEVEL_TYPE::Kitchen);  // this run's first level
+    EXPECT_TRUE(WaitUntil(IsAnythingHeard));
+
+    WaitForTouchable("BtnBack");
+    Tap("BtnBack");
+    WaitForLevel(LEVEL_TYPE::Start);
+}
+
 }  // namespace
 }  // namespace kibu

@@ -25,9 +25,7 @@ std::unique_ptr<IExampleAdUnit> ScenarioBanner::CreateTemplateAdUnit(EAdNetworkT
 
 bool ScenarioBanner::IsKidsMode() { return IKibuMain::_this->_isKidsMode(); }
 
-bool ScenarioBanner::HasTheScreen() {
-    return IViewsParent::_this && !IViewsParent::_this->IsPauseScenario(this);
-}
+bool ScenarioBanner::HasTheScreen() { return !IViewsParent::_this->IsPauseScenario(this); }
 
 void ScenarioBanner::Show() {
     m_isStartered = true;
@@ -65,9 +63,7 @@ void ScenarioBanner::SetGravity() {
     for (const auto& [network, wrapper] : md_adUnitExample) {
         wrapper->SetGravity(gravity);
     }
-    if (IViewBanner::_this) {
-        IViewBanner::_this->SetGravity(gravity);
-    }
+    IViewBanner::_this->SetGravity(gravity);
 }
 
 void ScenarioBanner::SetPause(bool isPause) {

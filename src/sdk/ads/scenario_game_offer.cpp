@@ -27,9 +27,7 @@ std::shared_ptr<RuleGameAll> ScenarioGameOffer::GetRule(int appId) const {
 }
 
 void ScenarioGameOffer::RunLoadNextAdUnit() {
-    if (IViewGoSpecialOffer::_this) {
-        IViewGoSpecialOffer::_this->SetOffer();
-    }
+    IViewGoSpecialOffer::_this->SetOffer();
     if (IViewGoMyGames::_this) {
         auto installed = Games();
         std::erase_if(installed, [](const auto& game) { return !game->_isInstalled(); });
@@ -42,21 +40,13 @@ void ScenarioGameOffer::RunLoadNextAdUnit() {
 
 void ScenarioGameOffer::Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDone onSettingUpdate) {
     m_isPause = false;  // the bar opens running, also if it was hidden during a pause
-    if (IGameOffers::_this) {
-        IGameOffers::_this->Show(onBeforeShowing, onAfterShowing, onSettingUpdate);
-    }
+    IGameOffers::_this->Show(onBeforeShowing, onAfterShowing, onSettingUpdate);
 }
 
-void ScenarioGameOffer::Hide(DL_OnDone onClosed) {
-    if (IGameOffers::_this) {
-        IGameOffers::_this->Hide(onClosed);
-    } else {
-        onClosed();
-    }
-}
+void ScenarioGameOffer::Hide(DL_OnDone onClosed) { IGameOffers::_this->Hide(onClosed); }
 
 void ScenarioGameOffer::SetPause(bool isPause) {
-    if (IViewGoMain::_this && IViewGoMain::_this->_isShowingPanel() && isPause != m_isPause) {
+    if (IViewGoMain::_this->_isShowingPanel() && isPause != m_isPause) {
         IGameOffers::_this->SetPause(isPause);
         m_isPause = isPause;
     }

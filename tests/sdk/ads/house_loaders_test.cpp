@@ -1,6 +1,7 @@
 // What a house ad downloads, and what it hands to its view.
 #include "sdk/ads/ads_test.h"
 #include "sdk/ads/loader_ad_unit.h"
+#include "sdk/ads/ravix.h"
 
 namespace kibu {
 namespace {
@@ -59,6 +60,20 @@ TEST_F(HouseLoaders, BannersOfBothLayoutsRotateAndCountOneShowEach) {
     EXPECT_THAT(Sent("/ETShow", "RuleId"), ElementsAre("11", "11"));
     Pass(3);
     EXPECT_FALSE(view.loader);
+}
+
+TEST_F(HouseLoaders, ANewListReplacesTheDownloadThatIsUnderWay) {
+    StartWith(Queue(EAdUnitType::_BANNER, {House("a", kIcon, kScreen)}));
+    const BannerView view;
+    for (const std::string& rule : {House("b", "gone.png", kScreen), House("c", "", kScreen)}) {
+        Ravix::_this->OnScenarioGet(Reply(Queue(EAdUnitType::_BANNER, {rule})), EAdUnitType::_BANNER, false);
+    }
+    Ads().BannerShow();
+    Run(1);
+    EXPECT_THAT(Sent("/ETLoadFailed", "ErrorType"), testing::IsEmpty());
+    EXPECT_THAT(Sent("/ETShow", "KibuAdId"), ElementsAre("c"));
+    ASSERT_TRUE(view.loader);
+    EXPECT_TRUE(view.loader->GetScreenOnly() && !view.loader->GetIcon());
 }
 
 TEST_F(HouseLoaders, EachMissingPictureHasItsCodeAndTheQueueGoesOn) {
