@@ -45,7 +45,8 @@ protected:
     /// One level up, to a bonus if there is one. Returns what lay there.
     BONUS_TYPE Climb() {
         ++_level;
-        const int side = !Branch(_level, kLeft) || BonusOn(_level, kRight) > BonusOn(_level, kLeft) ? kRight : kLeft;
+        const int side =
+            !Branch(_level, kLeft) || BonusOn(_level, kRight) > BonusOn(_level, kLeft) ? kRight : kLeft;
         const BONUS_TYPE bonus = BonusOn(_level, side);
         JumpTo(side);
         EXPECT_FLOAT_EQ(Height(), Branch(_level, side)->_transform->Position().y);
@@ -79,16 +80,17 @@ TEST_F(JumpTest, CollectsMissesABranchReplaysAndLeaves) {
     Start(LEVEL_TYPE::Game_Jump);
     const float ground = Height();
     int fruits = 0;
-    for (BONUS_TYPE bonus = BONUS_TYPE::none; bonus != BONUS_TYPE::time && !HasFailure();) {
+    int clocks = 0;
+    while ((fruits == 0 || clocks == 0) && !HasFailure()) {
         const int before = TimeLeft();
-        bonus = Climb();
+        const BONUS_TYPE bonus = Climb();
+        clocks += bonus == BONUS_TYPE::time ? 1 : 0;
         fruits += bonus == BONUS_TYPE::score ? 1 : 0;
         EXPECT_NEAR(TimeLeft() - before, bonus == BONUS_TYPE::time ? 4.5 : -0.5, 0.5);
         EXPECT_EQ(Score(), _level + 5 * fruits);
     }
-    EXPECT_GT(fruits, 0);
     EXPECT_EQ(Heard("jump/gift"), fruits);
-    EXPECT_EQ(Heard("jump/time"), 1);
+    EXPECT_EQ(Heard("jump/time"), clocks);
     EXPECT_NEAR(CameraPlace().y, Height() - ground, 0.001);
 
     const int gap = ClimbToAGap();

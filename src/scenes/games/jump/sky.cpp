@@ -89,7 +89,8 @@ int Jump_ParalaxItem_Sky_Object::GetSign() { return Random::Int(0, 100) <= 50 ? 
 IntVec2 Jump_ParalaxItem_Sky_Object_Planet::GetRndPivot(IntVec2 pivot) {
     constexpr int kLastSidewaysDraw = 43;
     const auto across = [](int from) { return from != 0 ? -from : GetSign(); };
-    return Random::Int(0, 100) > kLastSidewaysDraw ? IntVec2{0, across(pivot.y)} : IntVec2{across(pivot.x), 0};
+    return Random::Int(0, 100) > kLastSidewaysDraw ? IntVec2{0, across(pivot.y)}
+                                                   : IntVec2{across(pivot.x), 0};
 }
 
 void Jump_ParalaxItem_Sky_Object_Planet::OnShow_Start() {
