@@ -80,6 +80,7 @@ void TouchController::AddObject(Ref<TouchObject> obj) {
     }
     if (!CheckObjectAdd(obj)) {
         std::erase(_watchTouchObject, nullptr);
+        std::erase(_removedWhileHeld, obj);
         _watchTouchObject.push_back(obj);
     }
 }
@@ -96,7 +97,11 @@ void TouchController::AddObjectWithTouch(Ref<TouchObject> obj, Touches touches) 
     obj->OnTouch_EventDown(touches);
 }
 
-void TouchController::RemoveObject(Ref<TouchObject> obj) { std::erase(_watchTouchObject, obj); }
+void TouchController::RemoveObject(Ref<TouchObject> obj) {
+    if (std::erase(_watchTouchObject, obj) > 0 && obj && !obj->GetTouchesFingerID().empty()) {
+        _removedWhileHeld.push_back(obj);
+    }
+}
 
 bool TouchController::CheckObjectAdd(Ref<TouchObject> obj) const {
     return obj && std::ranges::find(_watchTouchObject, obj) != _watchTouchObject.end();
@@ -271,6 +276,7 @@ void TouchController::MovedPass(Touches touches) {
 
 void TouchController::EndedPass(Touches touches) {
     TrackWholeScreen(touches);
+    ReleaseRemovedObjects(touches);
     TouchedObjects inside;
     TouchedObjects outside;
     for (const auto& object : LiveObjects()) {
@@ -296,6 +302,17 @@ void TouchController::EndedPass(Touches touches) {
     TellReceivers([&](ITouchController& receiver) {
         receiver.OnTouchSimple_Up(touches, Count(inside), Count(outside));
     });
+}
+
+// Finger ids are reused: an object that came back with an old finger would follow the next touch anywhere.
+void TouchController::ReleaseRemovedObjects(Touches touches) {
+    std::erase(_removedWhileHeld, nullptr);
+    for (const auto& object : _removedWhileHeld) {
+        for (const TouchSample& touch : touches) {
+            object->SetTouchEnd(touch.fingerId);
+        }
+    }
+    std::erase_if(_removedWhileHeld, [](const auto& object) { return object->GetTouchesFingerID().empty(); });
 }
 
 bool TouchController::IsHit(const TouchObject& object, Vec2 screenPos) {

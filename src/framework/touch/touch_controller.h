@@ -55,10 +55,10 @@ public:
     void AddObject(Ref<TouchObject> obj);
     /// Gives fingers that are already down to an object that was just made; it is placed under the first.
     void AddObjectWithTouch(Ref<TouchObject> obj, Touches touches);
+    /// An object that is removed while held keeps that finger until it is lifted, and hears of no release.
     void RemoveObject(Ref<TouchObject> obj);
     void RemoveAllObjects() { _watchTouchObject.clear(); }
-    /// Leaves every object registered: a level calls it after its buttons have registered, and they must
-    /// stay.
+    /// Removes nothing: a level calls it after its buttons have registered, and they must stay.
     void RemoveObjects(TOUCH_OBJECT_TAG) {}
     bool CheckObjectAdd(Ref<TouchObject> obj) const;
 
@@ -106,6 +106,7 @@ private:
     void BeganPass(Touches touches);
     void MovedPass(Touches touches);
     void EndedPass(Touches touches);
+    void ReleaseRemovedObjects(Touches touches);
     void TrackWholeScreen(Touches touches);
     static bool IsHit(const TouchObject& object, Vec2 screenPos);
     bool WouldTake(const TouchObject& object, Vec2 screenPos) const;
@@ -115,6 +116,7 @@ private:
     void TellReceivers(Call call);
 
     std::vector<Ref<TouchObject>> _watchTouchObject;
+    std::vector<Ref<TouchObject>> _removedWhileHeld;
     std::vector<std::shared_ptr<TouchController_EventStruct>> _eventStruct;
     bool _isWatchEnable = true;
     TouchTracks _simpleTouchStructGUI;

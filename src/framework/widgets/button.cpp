@@ -105,7 +105,7 @@ void ButtonGeneral::OnTouch_UpUniversal(TouchObject&, Touches) {
 }
 
 void ButtonGeneral::OnSound_Click() {
-    if (_clickSoundType != SOUND_TYPE::NONE && AudioController::instance) {
+    if (_clickSoundType != SOUND_TYPE::NONE) {
         AudioController::instance->PlaySound(_clickSoundType);
     }
 }

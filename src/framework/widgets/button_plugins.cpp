@@ -11,16 +11,19 @@ static const ComponentType<ButtonPlugin_AnimationIdle> kIdle{"ButtonPlugin_Anima
 static const ComponentType<ButtonPlugin_AnimationTouch> kTouch{"ButtonPlugin_AnimationTouch"};
 static const ComponentType<ButtonSkin> kSkin{"ButtonSkin"};
 
-namespace {
-
-/// Takes the place of whatever tween the object has. `speed` is in scale units a second.
-void ScaleTo(SceneObject& object, Vec2 to, float speed, EaseType ease, Callback<> onComplete = nullptr) {
+void ButtonPlugin_Scaling::ScaleTo(SceneObject& object, Vec2 to, float speed, EaseType ease,
+                                   Callback<float> onUpdate, Callback<> onComplete) {
+    _scaleFrom = object.LocalScale();
+    _scaleTo = to;
     Tween::Stop(object);
-    const float time = Distance(Vec2(object.LocalScale()), to) / speed;
-    Tween::Scale(object, Axes::Of(to), {.time = time, .ease = ease, .onComplete = std::move(onComplete)});
+    Tween::Value(
+        object, 0, 1, std::move(onUpdate),
+        {.time = Distance(_scaleFrom, _scaleTo) / speed, .ease = ease, .onComplete = std::move(onComplete)});
 }
 
-}  // namespace
+void ButtonPlugin_Scaling::ShowStep(SceneObject& object, float t) const {
+    object.SetLocalScale({Lerp(_scaleFrom, _scaleTo, t), object.LocalScale().z});
+}
 
 void ButtonPlugin_AnimationIdle::Describe(Fields& f) {
     f.Own("_idleTransform", _idleTransform)("_isIdleActive", _isIdleActive)("_scaleKoeff", _scaleKoeff);
@@ -43,7 +46,8 @@ void ButtonPlugin_AnimationIdle::Play() {
 void ButtonPlugin_AnimationIdle::Stop() {
     if (_isIdleActive && _isPlay) {
         _isPlay = false;
-        ScaleTo(*_idleTransform, _scaleStart, _speedStop, EaseType::easeOutSine);
+        ScaleTo(*_idleTransform, _scaleStart, _speedStop, EaseType::easeOutSine,
+                {this, &ButtonPlugin_AnimationIdle::OnIdle_Update});
     }
 }
 
@@ -51,6 +55,7 @@ void ButtonPlugin_AnimationIdle::OnIdle_Complete() {
     _curScaleKoeff = -_curScaleKoeff;
     const float squash = _scaleKoeff * _curScaleKoeff;
     ScaleTo(*_idleTransform, _scaleStart * Vec2{1 + squash, 1 - squash}, _speedPlay, EaseType::easeInOutSine,
+            {this, &ButtonPlugin_AnimationIdle::OnIdle_Update},
             {this, &ButtonPlugin_AnimationIdle::OnIdle_Complete});
 }
 
@@ -70,24 +75,27 @@ void ButtonPlugin_AnimationTouch::Init() {
 void ButtonPlugin_AnimationTouch::OnTouch_Down() {
     if (!_isTouchDown) {
         _isTouchDown = true;
-        ChangeLook(_downSprite, Vec2(1 + _scaleKoeff), _downSpeed, EaseType::easeInSine);
+        ChangeLook(_downSprite, Vec2(1 + _scaleKoeff), _downSpeed, EaseType::easeInSine,
+                   {this, &ButtonPlugin_AnimationTouch::OnTouchIn_Complete});
     }
 }
 
 void ButtonPlugin_AnimationTouch::OnTouch_Up() {
     if (_isTouchDown) {
         _isTouchDown = false;
-        ChangeLook(_upSprite, _scaleStart, _upSpeed, EaseType::easeOutSine);
+        ChangeLook(_upSprite, _scaleStart, _upSpeed, EaseType::easeOutSine,
+                   {this, &ButtonPlugin_AnimationTouch::OnTouchOut_Complete});
     }
 }
 
-void ButtonPlugin_AnimationTouch::ChangeLook(const SpritePtr& sprite, Vec2 scale, float speed,
-                                             EaseType ease) {
+void ButtonPlugin_AnimationTouch::ChangeLook(const SpritePtr& sprite, Vec2 scale, float speed, EaseType ease,
+                                             Callback<> onComplete) {
     if (_spriteRenderer && sprite) {
         _spriteRenderer->sprite = sprite;
     }
     if (Vec2(_touchTransform->LocalScale()) != scale) {
-        ScaleTo(*_touchTransform, scale, speed, ease);
+        ScaleTo(*_touchTransform, scale, speed, ease, {this, &ButtonPlugin_AnimationTouch::OnTouch_Update},
+                std::move(onComplete));
     } else {
         // The opposite move may have been started and not have made a step yet.
         Tween::Stop(*_touchTransform);

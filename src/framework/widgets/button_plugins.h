@@ -25,8 +25,25 @@ public:
     virtual void Init() {}
 };
 
+/// The base of the plugins that move an object's x and y scale.
+class ButtonPlugin_Scaling : public ButtonPlugin {
+protected:
+    /// Takes the place of whatever tween the object has. `speed` is in scale units a second.
+    void ScaleTo(SceneObject& object, Vec2 to, float speed, EaseType ease, Callback<float> onUpdate,
+                 Callback<> onComplete = nullptr);
+    /// Gives the object the scale at the share `t` of the present move.
+    void ShowStep(SceneObject& object, float t) const;
+
+    /// The scale at rest.
+    Vec2 _scaleStart;
+
+private:
+    Vec2 _scaleFrom;
+    Vec2 _scaleTo;
+};
+
 /// Squashes and stretches without end while the button is shown and not pressed.
-class ButtonPlugin_AnimationIdle final : public ButtonPlugin {
+class ButtonPlugin_AnimationIdle final : public ButtonPlugin_Scaling {
 public:
     /// By default the plugin's own object.
     Ref<SceneObject> _idleTransform;
@@ -50,17 +67,17 @@ public:
     void Stop();
 
 private:
+    void OnIdle_Update(float t) { ShowStep(*_idleTransform, t); }
     /// Starts the next leg.
     void OnIdle_Complete();
 
     bool _isPlay = false;
-    Vec2 _scaleStart;
     /// +1 on the way to wide and flat, -1 to narrow and tall.
     float _curScaleKoeff = 1;
 };
 
 /// Changes the scale, and the picture if one is given, while the button is pressed.
-class ButtonPlugin_AnimationTouch final : public ButtonPlugin {
+class ButtonPlugin_AnimationTouch final : public ButtonPlugin_Scaling {
 public:
     /// By default the plugin's own object.
     Ref<SceneObject> _touchTransform;
@@ -82,9 +99,11 @@ public:
     void OnTouch_Down() override;
 
 private:
-    void ChangeLook(const SpritePtr& sprite, Vec2 scale, float speed, EaseType ease);
+    void ChangeLook(const SpritePtr& sprite, Vec2 scale, float speed, EaseType ease, Callback<> onComplete);
+    void OnTouch_Update(float t) { ShowStep(*_touchTransform, t); }
+    void OnTouchIn_Complete() {}
+    void OnTouchOut_Complete() {}
 
-    Vec2 _scaleStart;
     bool _isTouchDown = false;
 };
 

@@ -9,8 +9,8 @@ namespace kibu {
 static const ComponentType<UICounter_Score> kScore{"UICounter_Score"};
 
 void UICounter_Score::Describe(Fields& f) {
-    f.Own("_transform", _transform)
-        .Own("_objectAnimation", _objectAnimation)("_text", _text)("_jelly", _jelly);
+    f.Own("_transform", _transform).Own("_objectAnimation", _objectAnimation);
+    f("_text", _text)("_jelly", _jelly);
 }
 
 void UICounter_Score::Init() {

@@ -49,7 +49,7 @@ public:
     void Describe(Fields& f) override { f("_playTime", _playTime)("_fields", _fields); }
 
     void Init();
-    /// Starts counting "time" down in whole seconds.
+    /// Starts counting "time" down in whole seconds, unless it is counting already.
     void Play();
 
     /// -1 without such a field.

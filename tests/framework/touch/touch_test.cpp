@@ -235,6 +235,22 @@ TEST_F(Touching, AnObjectLockedByItsOwnTouchDownIsLeftAlone) {
     EXPECT_THAT(Heard(), ElementsAre("A down"));
 }
 
+TEST_F(Touching, AnObjectRemovedWhileHeldKeepsItsFingerOnlyUntilThatIsLifted) {
+    const auto thing = Square("A", {}, movable);
+    Down({0, 0});
+    thing->SetTouchable(false);
+    thing->SetTouchable(true);
+    Move({0.2f, 0});
+    thing->SetTouchable(false);
+    Up({0.2f, 0});
+    thing->SetTouchable(true);
+    Down({1, 0});
+    Move({1.2f, 0.5f});
+    Up({1.2f, 0.5f});
+    EXPECT_THAT(thing->Object().Position(), IsAt(0.2f, 0));
+    EXPECT_THAT(Heard(), ElementsAre("A down", "A move"));
+}
+
 TEST_F(Touching, LosingTheFocusReleasesOnceEvenWhileNotWatching) {
     const auto thing = Square("A", {}, movable);
     Down({0, 0});

@@ -1,5 +1,7 @@
+// The shared widgets as their templates ship, together in one level.
 #include <gmock/gmock.h>
 
+#include "framework/flow/camera_controller.h"
 #include "framework/flow/game_main_class.h"
 #include "framework/game_scene_test.h"
 #include "framework/touch/touch_controller.h"
@@ -11,6 +13,8 @@
 #include "framework/widgets/timer.h"
 #include "framework/widgets/timer_progress.h"
 #include "framework/widgets/tutorial_controller.h"
+#include "framework/widgets/tutorial_finger.h"
+#include "framework/widgets/tutorial_steps.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/text/text_mesh.h"
 
@@ -55,8 +59,9 @@ protected:
           "_sprites": ["framework/widgets/counters/star", "framework/widgets/counters/clock"]}}}},
         {"name": "From", "position": [-1, 0]}, {"name": "To", "position": [0, 0]}, {"name": "Away", "active": false},
         {"name": "Tutorial", "include": "framework/widgets/tutorial",
-         "TutorialController": {"_infos": ["Drag", "Unusable", "Circle"]}, "children": [
+         "TutorialController": {"_infos": ["Drag", "Unusable", "Circle", "Point"]}, "children": [
           {"name": "Drag", "TutorialController_InfoDrag": {"_pointsFrom": ["From", "Away"], "_pointsTo": ["To"]}},
+          {"name": "Point", "TutorialController_InfoTouch": {"_points": ["From"]}},
           {"name": "Unusable", "TutorialController_InfoMove": {"_pointsPath": ["From", "Away"]}},
           {"name": "Circle", "TutorialController_InfoRotation": {"_points": ["From"], "_radius": 0.5, "_turnCount": 0.5}}]}]})");
 };
@@ -82,6 +87,17 @@ TEST_F(Widgets, ThePopupTakesAllTouchesAndReportsItsButtonOnceHidden) {
     EXPECT_THAT(answers, ElementsAre("Btn_Again"));
     EXPECT_THAT(Touchable(), ElementsAre("BtnBack"));
     EXPECT_FALSE(Get<SpriteRenderer>("Dimmer")->IsEnabled());
+}
+
+TEST_F(Widgets, APopupThatComesDuringTheClosingFadeLeavesTheNextLevelTouchable) {
+    const auto popup = Ready<Popup_Complete>("Popup");
+    level->_levelNext = LEVEL_TYPE::RANDOM;
+    level->SetLevelNext();
+    Run(0.4f);
+    popup->Show();
+    Run(2);
+    EXPECT_FALSE(popup);
+    EXPECT_THAT(Touchable(), ElementsAre("BtnBack"));
 }
 
 TEST_F(Widgets, TheScoreCountsUpOneByOne) {
@@ -129,10 +145,27 @@ TEST_F(Widgets, AddedTimeAccumulatesUpToTheFullClockAndItsBubbleIsReused) {
     EXPECT_EQ(clock->Progress()->TimeLeft(), 20);
 }
 
+TEST_F(Widgets, ABarShrinksAsItsHandTurnsAndItsClockWobbles) {
+    const auto root = Make(R"({"name": "Bar",
+        "SpriteRenderer": {"sprite": "framework/flow/cover", "drawMode": "sliced"},
+        "UITimer_ProgressBar": {"_transformArrow": "Hand", "_transformClock": "Body", "_curveClock": [[0, 0], [1, 1]]},
+        "children": [{"name": "Hand"}, {"name": "Body"}]})");
+    const auto picture = root->Get<SpriteRenderer>();
+    const auto bar = root->Get<UITimer_Progress>();
+    picture->SetSize({2, 0.1f});
+    bar->Init(32);
+    bar->Play();
+    Run(1);
+    EXPECT_NEAR(picture->Size().x, 2 * 31.0 / 32, 0.002);
+    EXPECT_LT(Distance(Direction(root->Find("Hand")->Angle()), Vec2{0, -1}), 0.05f);
+    EXPECT_NEAR(root->Find("Body")->Angle(), 2.5, 0.15);
+}
+
 TEST_F(Widgets, ArcadeTimeRunsOutOnceAndDoesNotComeBack) {
     const auto arcade = Ready<Score_Main>("Arcade");
     int ends = 0;
     arcade->OnScore_PlayComplete = [&] { ++ends; };
+    arcade->Play();
     arcade->Play();
     arcade->Add("score", true);
     arcade->Change("time", 2, true);
@@ -189,6 +222,32 @@ TEST_F(Widgets, TheHandRepeatsItsGestureUntilHidden) {
     tutorial.Steep(0);
     tutorial.Hide();
     EXPECT_FALSE(RunUntil(isVisible, 5));
+}
+
+TEST_F(Widgets, TheHandFindsItsPointUnderAMovedAndZoomedCamera) {
+    CameraController::instance->Main()->size = 2;
+    CameraController::instance->MainTransform()->SetXY({1, 1});
+    TutorialController::instance->Show("Point");
+    EXPECT_EQ(Vec2(Named("Finger").Position()), Vec2(-1, -0.5f));
+    EXPECT_TRUE(TutorialController_Info::CheckCameraView(Named("From"), {0, 1}));
+    EXPECT_FALSE(TutorialController_Info::CheckCameraView(Named("From"), {0, 1.1f}));
+
+    Named("From").SetLayer(Layer::ui);
+    TutorialController::instance->Show();
+    EXPECT_EQ(Vec2(Named("Finger").Position()), Vec2(-1, 0));
+}
+
+TEST_F(Widgets, ADragThatIsPlayedTwiceEndsOnceAtItsLastPoint) {
+    const auto drag = Get<TutorialFinger_MoveDrag>("MoveDrag");
+    int ends = 0;
+    drag->OnMove_Complete = [&] { ++ends; };
+    drag->SetParams({&Named("From"), &Named("To")});
+    drag->Play();
+    Run(0.5f);
+    drag->Play();
+    Run(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Vec2(Named("Finger").Position()), Vec2(0, 0));
 }
 
 TEST_F(Widgets, TheHandSurvivesASecondShowAndAPointThatIsDestroyed) {
