@@ -50,6 +50,14 @@ bool Files::Write(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+void Files::SetAside(const std::string& path, const std::string& what) {
+    const std::string aside = path + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    Log::Error(what + " are damaged and " +
+               (error ? "cannot be set aside: " + error.message() : "were set aside as " + aside));
+}
+
 bool Files::Exists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(path, ignored);

@@ -16,6 +16,10 @@ public:
     /// folder when it is missing. A failure is logged and gives false.
     static bool Write(const std::string& path, std::string_view bytes);
 
+    /// Moves a damaged file out of the way of the next write, and logs it. `what` is in the plural: "the
+    /// accounts".
+    static void SetAside(const std::string& path, const std::string& what);
+
     static bool Exists(const std::string& path);
 
     /// `name` inside the app's data folder.

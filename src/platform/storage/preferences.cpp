@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <variant>
 
@@ -108,11 +107,7 @@ private:
             _values = Parse(Files::Read(_path).value_or(""));
         } catch (const JsonError&) {
             // The parser's own message quotes the file, which may hold a token.
-            const std::string aside = _path + ".damaged";
-            std::error_code error;
-            std::filesystem::rename(_path, aside, error);
-            Log::Error("the preferences are damaged and " +
-                       (error ? "cannot be set aside: " + error.message() : "were set aside as " + aside));
+            Files::SetAside(_path, "the preferences");
         }
     }
 

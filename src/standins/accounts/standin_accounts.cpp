@@ -1,9 +1,7 @@
 #include "standins/accounts/standin_accounts.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "platform/base/log.h"
 #include "platform/scene/dispatcher.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
@@ -171,10 +169,7 @@ void StandinAccounts::Load() {
         _records.signedIn = json["signedIn"].AsString();
     } catch (const JsonError&) {
         _records = {};
-        const std::string aside = _file + ".damaged";
-        std::error_code ignored;
-        std::filesystem::rename(_file, aside, ignored);
-        Log::Error("the accounts are damaged; they were set aside as " + aside);
+        Files::SetAside(_file, "the accounts");
     }
 }
 

@@ -1,13 +1,11 @@
 #include "standins/server/endpoints.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/base/log.h"
 #include "platform/net/gzip.h"
+#include "platform/storage/files.h"
 #include "standins/server/secrets.h"
 
 namespace kibu {
@@ -61,11 +59,11 @@ ServerReply MediaFile(const std::filesystem::path& folder, const std::string& na
     if (!IsPlainName(name) || type == kTypes.end()) {
         return {ServerReply::kNotFound};
     }
-    std::ostringstream bytes;
-    if (!(bytes << std::ifstream(folder / name, std::ios::binary).rdbuf())) {
+    std::optional<std::string> bytes = Files::Read(folder / name);
+    if (!bytes) {
         return {ServerReply::kNotFound};
     }
-    return {ServerReply::kOk, std::move(bytes).str(), type->second};
+    return {ServerReply::kOk, std::move(*bytes), type->second};
 }
 
 }  // namespace
@@ -121,7 +119,7 @@ ServerReply ServerEndpoints::AnswerPost(const ServerRequest& request) const {
     }
     const auto& [path, command] = *found;
     if (command.access == Access::Token && !HasToken(request)) {
-        spdlog::warn("Stand-in server: {} was refused: wrong access token", path);
+        Log::Warn("Stand-in server: " + path + " was refused: wrong access token");
         return {ServerReply::kForbidden};
     }
     return Pack(request, command.answer(request));

@@ -1,11 +1,9 @@
 #include "standins/server/user_records.h"
 
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/files.h"
 #include "standins/server/secrets.h"
 
 namespace kibu {
@@ -82,35 +80,20 @@ std::string UserRecords::TokenFor(const ServerRequest& request) const {
 }
 
 void UserRecords::Load() {
-    std::ifstream in(_file);
-    if (!in) {
+    const std::optional<std::string> text = Files::Read(_file);
+    if (!text) {
         return;
     }
     try {
-        _devices = json::parse(in).get<Devices>();
+        _devices = json::parse(*text).get<Devices>();
     } catch (const std::exception&) {
-        const std::string aside = _file.string() + ".damaged";
-        std::error_code ignored;
-        std::filesystem::rename(_file, aside, ignored);
-        spdlog::error("Stand-in server: the user records are damaged; they were set aside as {}", aside);
+        Files::SetAside(_file, "the stand-in server's user records");
     }
 }
 
 bool UserRecords::Commit(Devices devices) {
-    if (!_file.empty() && devices != _devices) {
-        const std::string draft = _file.string() + ".new";
-        std::error_code error;
-        std::filesystem::create_directories(_file.parent_path(), error);
-        std::ofstream out(draft);
-        out << json(devices).dump();
-        out.close();
-        if (out) {
-            std::filesystem::rename(draft, _file, error);
-        }
-        if (!out || error) {
-            spdlog::error("Stand-in server: {} cannot be written", _file.string());
-            return false;
-        }
+    if (!_file.empty() && devices != _devices && !Files::Write(_file, json(devices).dump())) {
+        return false;
     }
     _devices = std::move(devices);
     return true;

@@ -241,7 +241,6 @@ TEST_F(Requests, APictureComesAsATextureOrAsNone) {
 
 TEST_F(Requests, NoLogOrReportHoldsATokenOrAPassword) {
     Start();
-    testing::internal::CaptureStdout();  // the server has a log of its own
     const auto logIn = [&] {
         Net().AuthLogIn("a@b.c", "secret-word", "user", Keep());
         Settle();
@@ -258,8 +257,7 @@ TEST_F(Requests, NoLogOrReportHoldsATokenOrAPassword) {
     const Texts reports = TakeReports();
     server.Stop();
     logIn();
-    const std::string told = testing::internal::GetCapturedStdout() + testing::PrintToString(log.Lines()) +
-                             testing::PrintToString(reports);
+    const std::string told = testing::PrintToString(log.Lines()) + testing::PrintToString(reports);
 
     EXPECT_THAT(replies, ElementsAre(Pair(_, NetExtra(true)), Pair(_, NetExtra(true)),
                                      Pair("", NetExtra(false)), Pair("", NetExtra(false))));
