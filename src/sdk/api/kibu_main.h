@@ -34,6 +34,7 @@ public:
 
     virtual void ShowRateApp(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
                              DL_OnRateAppResult onRateAppResult) = 0;
+    /// The one operation that any thread may call.
     virtual void ShowLoading(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDoneOnDone onReDirect,
                              DL_OnDone onClosed) = 0;
     virtual void ShowParentControl(DL_OnButtonResponce onButtonResponce) = 0;

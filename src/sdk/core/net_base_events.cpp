@@ -37,7 +37,7 @@ std::string PickEventsHost(std::string pattern) {
 }  // namespace
 
 void NetBase::StartEvents(const std::string& uId) {
-    if (!m_urlRequestEvents.empty()) {
+    if (m_routineEvents.IsRunning()) {
         return;
     }
     m_uID = uId.empty() ? "0" : uId;

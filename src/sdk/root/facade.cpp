@@ -1,8 +1,6 @@
-// The root's answers to the game. A dialog that does not exist answers as if it had been dismissed, so that
-// no caller waits for good.
+// The root's answers to the game.
 #include "platform/device/app_launcher.h"
 #include "platform/device/device.h"
-#include "platform/scene/dispatcher.h"
 #include "platform/storage/preferences.h"
 #include "sdk/api/dialogs.h"
 #include "sdk/api/locales.h"
@@ -11,6 +9,7 @@
 #include "sdk/core/ksdk.h"
 #include "sdk/core/net_request.h"
 #include "sdk/core/platform.h"
+#include "sdk/core/replies.h"
 #include "sdk/root/kibu_main.h"
 
 namespace kibu {
@@ -47,12 +46,14 @@ int KibuMain::GetLanguage() { return ILocales::_this->GetLanguage(); }
 
 void KibuMain::ShowRateApp(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
                            DL_OnRateAppResult onRateAppResult) {
-    IViewRateApp::_this->Show(onBeforeShowing, onAfterShowing, onRateAppResult);
+    if (TRate::IsRateShow()) {
+        IViewRateApp::_this->Show(onBeforeShowing, onAfterShowing, onRateAppResult);
+    }
 }
 
 void KibuMain::ShowLoading(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDoneOnDone onReDirect,
                            DL_OnDone onClosed) {
-    Dispatcher::Main().Enqueue(
+    _mainThread.Enqueue(
         [=] { IViewInterLoading::_this->Show(onBeforeShowing, onAfterShowing, onReDirect, onClosed); });
 }
 

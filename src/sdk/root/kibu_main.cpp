@@ -1,7 +1,6 @@
 #include "sdk/root/kibu_main.h"
 
 #include "platform/base/log.h"
-#include "platform/scene/dispatcher.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/templates.h"
 #include "sdk/ads/ravix.h"
@@ -61,7 +60,7 @@ void KibuMain::CreateMain(const std::string& hash, DL_OnResult onResult) {
 void KibuMain::Init(DL_OnResult onResult, const std::string& hash) {
     m_hash = hash;
     _onResult = std::move(onResult);
-    Dispatcher::Main().Enqueue({this, &KibuMain::Initialise});
+    _mainThread.Enqueue({this, &KibuMain::Initialise});
 }
 
 void KibuMain::Initialise() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/scene/dispatcher.h"
 #include "sdk/api/kibu_main.h"
 #include "sdk/api/kibu_root.h"
 #include "sdk/api/scenarios.h"
@@ -148,6 +149,7 @@ private:
     std::string m_hash;
     DL_OnResult _onResult;
     bool m_isEventsActive = false;
+    Dispatcher _mainThread = Dispatcher::Main();  // kept, since `ShowLoading` may come from any thread
 };
 
 }  // namespace kibu
