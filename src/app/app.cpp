@@ -6,9 +6,11 @@
 #include "app/folders.h"
 #include "framework/flow/level_manager.h"
 #include "platform/net/http.h"
+#include "platform/storage/preferences.h"
 #include "scenes/front/menu.h"
 #include "sdk/api/kibu_main.h"
 #include "sdk/core/build_config.h"
+#include "sdk/core/db_local.h"
 
 namespace kibu {
 namespace {
@@ -31,6 +33,19 @@ std::unique_ptr<StandinServer> StartServer(const AppOptions& options) {
                                .recordRequests = options.recordsRequests});
 }
 
+/// The kit stores the domains that a configuration names. A stand-in server's end with its run, and by the
+/// next one its port may be anybody's.
+void ForgetLastStandinServer(const StandinServer* current) {
+    constexpr std::string_view kAddressKey = "standin_server";
+    if (const std::string last = Preferences::GetString(kAddressKey); !last.empty()) {
+        dbLocal::ForgetDomains(last + "/");
+        Preferences::Remove(kAddressKey);
+    }
+    if (current != nullptr) {
+        Preferences::SetString(kAddressKey, current->Address());
+    }
+}
+
 }  // namespace
 
 App::App(const AppOptions& options) : _engine(EngineOptionsOf(options)) {
@@ -38,6 +53,7 @@ App::App(const AppOptions& options) : _engine(EngineOptionsOf(options)) {
     if (!options.settings.servers) {
         _server = StartServer(options);
     }
+    ForgetLastStandinServer(_server.get());
     Wire(options);
     _engine.LoadScene(0);
 }

@@ -1,5 +1,10 @@
 // The app's way in through the kit's start scene, and its way out.
+#include <random>
+#include <regex>
+
 #include "play/play_test.h"
+#include "sdk/ads/domains.h"
+#include "sdk/api/vidu_zev.h"
 #include "sdk/root/kibu_preloader.h"
 
 namespace kibu {
@@ -18,6 +23,66 @@ TEST_F(PlayTest, TheGameIsReachedWhateverTheServerDoes) {
         Launch();
         trouble();
         EXPECT_TRUE(WaitUntil(IsInGameScene)) << name;
+        Stop();
+    }
+}
+
+TEST_F(PlayTest, TheDomainsOfAnEarlierStandinServerAreForgottenAndOthersKept) {
+    Launch();
+    const std::string clicks = "https://store.example/";
+    Server().Script("/init", std::regex_replace(Server().Configuration(),
+                                                std::regex(Server().Addresses().click), clicks));
+    ASSERT_TRUE(WaitUntil(IsInGameScene));
+    const std::string earlier = Server().Address();
+    ASSERT_THAT(ContentDomains::_domenUrlVideo(), testing::StartsWith(earlier));
+    Stop();
+
+    options.settings.servers = ServerAddresses();
+    options.settings.servers->images = "https://pictures.example/";
+    isOffline = true;
+    Launch();
+    ASSERT_TRUE(WaitUntil(IsInGameScene));
+    EXPECT_EQ(ContentDomains::_domenUrlImage(), "https://pictures.example/");
+    EXPECT_EQ(ContentDomains::_domenUrlVideo(), "https://pictures.example/");
+    EXPECT_EQ(ClickDomain::_domenUrlClick(), clicks);
+}
+
+/// Well-formed, but with about one value in `oneIn` at an extreme of its type.
+std::string WithWildValues(const std::string& configuration, unsigned seed, unsigned oneIn) {
+    const std::string numbers[] = {"0", "-1", "99", "2147483647", "-2147483648"};
+    const std::string texts[] = {R"("")", R"("_")", R"("../%s.\u0000")", "null"};
+    const std::regex value(R"re(("[^"]*":)|("[^"]+")|-?\d+)re");
+    std::minstd_rand random(seed);
+    std::string wild;
+    std::string rest;
+    for (std::sregex_iterator it(configuration.begin(), configuration.end(), value), end; it != end; ++it) {
+        const bool isName = (*it)[1].matched;
+        const bool isText = (*it)[2].matched;
+        wild += it->prefix();
+        if (isName || random() % oneIn != 0) {
+            wild += it->str();
+        } else {
+            wild += isText ? texts[random() % std::size(texts)] : numbers[random() % std::size(numbers)];
+        }
+        rest = it->suffix();
+    }
+    return wild + rest;
+}
+
+TEST_F(PlayTest, WildValuesInAConfigurationBreakNeitherTheStartNorTheAds) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        Launch();
+        Server().Script("/init", WithWildValues(Server().Configuration(), seed, 6));
+        Start();
+        WaitForTouchable("ButSpecialOffer");
+        Wait(1);
+        Tap(seed % 2 == 0 ? "ButSpecialOffer" : "ButCategory");
+        Monkey(*this).Play(3);
+        IViduZev::_thisAds->BannerShow();
+        Wait(1);
+        IViduZev::_thisAds->InterstitialShow(nullptr, nullptr, nullptr);
+        Wait(1);
         Stop();
     }
 }

@@ -66,6 +66,14 @@ void SaveText(std::string_view key, const std::string& text) {
 
 void dbLocal::Create() { _this = &Service<dbLocal>(); }
 
+void dbLocal::ForgetDomains(const std::string& prefix) {
+    for (const std::string_view key : {kUrlClick, kUrlImage, kUrlVideo}) {
+        if (Preferences::GetString(key).starts_with(prefix)) {
+            Preferences::Remove(key);
+        }
+    }
+}
+
 dbLocal::dbLocal() {
     if (Preferences::Has(kMarker)) {
         return;

@@ -48,6 +48,8 @@ class dbLocal final : public Tracked, public IdbLocal {
 public:
     /// Only the first call counts.
     static void Create();
+    /// The stored domains that begin with `prefix` go back to their defaults. Usable before `Create`.
+    static void ForgetDomains(const std::string& prefix);
 
     /// Writes the defaults on a device's first run, so that ads work before the server has ever answered.
     dbLocal();

@@ -34,6 +34,7 @@ public:
         _listener.Start([this](const ServerRequest& request) { return Handle(request); });
     }
 
+    const std::string& Address() const { return _listener.Address(); }
     const ServerEndpoints& Endpoints() const { return _endpoints; }
 
     void Stop() {
@@ -120,6 +121,8 @@ private:
 StandinServer::StandinServer(const Options& options) : _impl(std::make_unique<Impl>(options)) {}
 
 StandinServer::~StandinServer() { Stop(); }
+
+const std::string& StandinServer::Address() const { return _impl->Address(); }
 
 const ServerAddresses& StandinServer::Addresses() const { return _impl->Endpoints().Addresses(); }
 

@@ -26,7 +26,7 @@ struct ServerAddresses {
     std::string site;
     // These three end in "/": a path from the configuration follows directly.
     std::string images;
-    std::string videos;
+    std::string videos;  // no setting: the kit learns it from the configuration
     std::string click;
 };
 
@@ -39,17 +39,19 @@ struct ServerTokens {
 /// operation may be called from any thread.
 ///
 /// Where an operation takes a `path`, it means the requests whose path begins or ends with that text:
-/// "/init",
-/// "/user/login", "/events", `kMirror`, "_96x96.png". The empty text means every request. Where several paths
-/// given to `Fail`, `Stall`, `AnswerRubbish` and `Script` fit one request, the longest holds.
+/// "/init", "/user/login", "/events", `kMirror`, "_96x96.png". The empty text means every request. Where
+/// several paths given to `Fail`, `Stall`, `AnswerRubbish` and `Script` fit one request, the longest holds.
 class StandinServer {
 public:
     struct Options {
-        std::filesystem::path assets{};  // the baked assets folder
-        std::filesystem::path
-            users{};                 // a folder for the user records; without one they last for this run only
-        ServerTokens tokens{};       // an empty token is replaced by a random one
-        bool recordRequests = true;  // the record holds whole forms, so only tests should keep it
+        /// The baked assets folder.
+        std::filesystem::path assets{};
+        /// A folder for the user records; without one they last for this run only.
+        std::filesystem::path users{};
+        /// An empty token is replaced by a random one.
+        ServerTokens tokens{};
+        /// The record holds whole forms, so only tests should keep it.
+        bool recordRequests = true;
     };
 
     static constexpr std::string_view kMirror = "/stat/init/";
@@ -62,6 +64,8 @@ public:
     StandinServer(const StandinServer&) = delete;
     StandinServer& operator=(const StandinServer&) = delete;
 
+    /// What all of `Addresses` begin with: "http://127.0.0.1:" and the port.
+    const std::string& Address() const;
     const ServerAddresses& Addresses() const;
     const ServerTokens& Tokens() const;
 
