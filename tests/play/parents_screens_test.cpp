@@ -1,10 +1,14 @@
 // The parental gate, the rate dialog, the legal texts and the language page, by real touches.
 #include <set>
 
+#include "platform/storage/assets.h"
+#include "platform/text/font_library.h"
+#include "platform/text/unicode.h"
 #include "play/parents_test.h"
 #include "sdk/api/kibu_main.h"
 #include "sdk/api/locales.h"
 #include "sdk/ui/kibu_views.h"
+#include "sdk/ui/locales.h"
 #include "sdk/ui/view_languages.h"
 #include "sdk/ui/view_legal.h"
 #include "sdk/ui/view_parent_control.h"
@@ -186,7 +190,29 @@ TEST_F(ParentsScreens, AChosenLanguageShowsAtOnceReachesTheOtherScreensOnClosing
     EXPECT_EQ(Find<SpriteRenderer>("ButLanguage34")->color, IKibuViews::_this->GetButtonColorActive());
 }
 
-TEST_F(ParentsScreens, TheDialogsTextsFitInEveryLanguageAndShape) {
+TEST_F(ParentsScreens, AllOfTheRateDialogsOwnTextsHaveTheirLettersAndFit) {
+    FontLibrary fonts(Assets::PathOf("fonts"));
+    std::set<std::string> questions;
+    for (const auto& [width, height] : kShapes) {
+        Resize(width, height);
+        Wait(0.1f);
+        for (int id = 0; id <= static_cast<int>(SystemLanguage::ChineseTraditional); ++id) {
+            SCOPED_TRACE(testing::Message() << "language " << id << " at " << width);
+            Provided<Locales>()->SaveLanguageActive(id);
+            ShowRate();
+            questions.insert(TextOf("ViewRateApp/Question"));
+            for (const char* text : {"ViewRateApp/Question", "ViewRateApp/Invitation"}) {
+                EXPECT_TRUE(IsInside(text, "InnerPanel"));
+                for (const char32_t letter : Unicode::Decode(TextOf(text))) {
+                    EXPECT_TRUE(fonts.FaceFor(letter, /*bold=*/true).Has(letter));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(questions.size(), 21U);
+}
+
+TEST_F(ParentsScreens, TheGatesTitlesFitInEveryLanguageAndShape) {
     for (const auto& [width, height] : kShapes) {
         Resize(width, height);
         Wait(0.1f);
@@ -194,9 +220,6 @@ TEST_F(ParentsScreens, TheDialogsTextsFitInEveryLanguageAndShape) {
             SCOPED_TRACE(testing::Message() << "language " << id << " at " << width);
             ILocales::_this->SetLanguageActive(id);
             IKibuViews::_this->SetLanguage();
-            ShowRate();
-            EXPECT_TRUE(IsInside("ViewRateApp/Question", "InnerPanel"));
-            EXPECT_TRUE(IsInside("ViewRateApp/Invitation", "InnerPanel"));
             EXPECT_TRUE(IsInside("ViewParentControl/Title", "ViewParentControl/Frame"));
             EXPECT_TRUE(IsInside("ViewParentControl/Subtitle", "ViewParentControl/Frame"));
         }

@@ -1,5 +1,7 @@
 #include "sdk/ui/view.h"
 
+#include <algorithm>
+
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -66,6 +68,11 @@ void AView::SetRoundOutlineColor(SpriteRenderer& renderer, float round, float ou
 bool AView::IsLongScreen() {
     constexpr float kLongAspect = 1.7f;
     return IKibuViews::_this->_aspectRatios() > kLongAspect;
+}
+
+float AView::NarrowScreenScale() {
+    constexpr float kFullWidth = 2 * 9.0f / 16;
+    return std::min(1.0f, IKibuViews::_this->_screenFullSize().x / kFullWidth);
 }
 
 }  // namespace kibu

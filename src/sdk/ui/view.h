@@ -40,6 +40,8 @@ public:
 
     /// Longer than 1.7 to 1, where dialogs take their wider form.
     static bool IsLongScreen();
+    /// Portrait layouts are made for 9:16. This is the scale at which they fit a narrower screen, else 1.
+    static float NarrowScreenScale();
 };
 
 }  // namespace kibu

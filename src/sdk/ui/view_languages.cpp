@@ -144,12 +144,20 @@ void ViewLanguages::Choose(LanguagesButton& button) {
     SetTexts();
 }
 
+// The list hangs from the screen's upper edge; a shrunken one keeps its first row in place.
+void ViewLanguages::ScaleList(float firstRowY) {
+    const float scale = NarrowScreenScale();
+    mh_transListButtonsLanguages->SetLocalScaleXY(scale);
+    mh_transListButtonsLanguages->SetLocalY(1 + firstRowY * (1 - scale));
+}
+
 void ViewLanguages::SetPortrait() {
     constexpr int kTitleFont = 50;
     constexpr float kFirstRow = -0.44f;
     constexpr float kRowStep = 0.15f;
     PlaceCloseButton();
     mh_textTitle->fontSize = kTitleFont;
+    ScaleList(kFirstRow);
     for (std::size_t i = 0; i < ml_buttonLanguageItems.size(); ++i) {
         ml_buttonLanguageItems[i]->SetPortrait(0, kFirstRow - kRowStep * static_cast<float>(i));
     }
@@ -162,6 +170,7 @@ void ViewLanguages::SetLandscape() {
     constexpr float kRowStep = 0.25f;
     PlaceCloseButton();
     mh_textTitle->fontSize = kTitleFont;
+    ScaleList(kFirstRow);
     for (std::size_t i = 0; i < ml_buttonLanguageItems.size(); ++i) {
         const std::size_t row = i / 2;
         ml_buttonLanguageItems[i]->SetLandscape(i % 2 == 0 ? -kColumn : kColumn,

@@ -54,6 +54,7 @@ private:
     void CreateButtons();
     void Choose(LanguagesButton& button);
     void SetTexts();
+    void ScaleList(float firstRowY);
     int ActiveLanguage() const;
 
     Ref<SceneObject> mh_transListButtonsLanguages;

@@ -73,7 +73,7 @@ void ViewParentControl::SetLanguage() {
     mh_textTitle2->text = Localized("title2");
 }
 
-void ViewParentControl::SetPortrait() { SetOrientation(kPortraitScale); }
+void ViewParentControl::SetPortrait() { SetOrientation(kPortraitScale * NarrowScreenScale()); }
 
 void ViewParentControl::SetLandscape() { SetOrientation(1); }
 

@@ -1,10 +1,14 @@
 // The settings host, its switches and links, and the account page's failures.
 #include "sdk/api/settings.h"
 
+#include "platform/device/device.h"
 #include "platform/input/text_entry.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/text/text_mesh.h"
 #include "sdk/api/dialogs.h"
 #include "sdk/api/locales.h"
+#include "sdk/ui/db_texture.h"
+#include "sdk/ui/locales.h"
 #include "sdk/ui/view_test.h"
 
 namespace kibu {
@@ -62,6 +66,8 @@ protected:
     static std::string ShownText(std::string_view path) {
         return IsShown(path) ? Part(path).Get<TextMesh>()->text : "(hidden)";
     }
+
+    static Rect BoundsOf(std::string_view path) { return Part(path).Get<Renderer>()->Bounds(); }
 
     Gate gate;
     std::vector<std::string> heard;
@@ -132,12 +138,58 @@ TEST_F(SettingsTest, BothSupportButtonsOpenTheReviewPageOfTheStoresPackage) {
     EXPECT_THAT(device.launcher->opened, ElementsAre(review, review));
 }
 
+TEST_F(SettingsTest, InAnAppleBuildTheReviewPageGetsTheApplicationIdentifier) {
+    Relaunch();
+    SetRootFields(R"({"me_storeType": "_APPLE", "m_Apple_AppID": "123456"})");
+    ViewTest::SetUp();
+    Open(false);
+    Press("TabSupport");
+    Press("ButSendIdea");
+    EXPECT_THAT(device.launcher->opened,
+                ElementsAre(testing::EndsWith("/review?id=" + Device::Current().applicationIdentifier)));
+}
+
+TEST_F(SettingsTest, WithOneLanguageItsButtonIsGreyAndOpensNothing) {
+    Locales english("\t\t10\r\n", {ILocales::_this->GetLanguageFlag(10)});
+    ILocales::_this = &english;
+    Open(false);
+    EXPECT_EQ(Part("ButChooseLanguage").Get<SpriteRenderer>()->color, Views().GetButtonColorDisabled());
+    Press("ButChooseLanguage");
+    Run(kFade);
+    EXPECT_FALSE(IsShown("ViewLanguages"));
+}
+
+TEST_F(SettingsTest, ThePatternFollowsATurnAtTheGateAndIsLeftAloneAfterAnEarlyClosing) {
+    Turn(720, 1280);
+    ISettings::_this->Show(false, nullptr, nullptr, nullptr, nullptr);
+    Turn(1280, 720);
+    const Ref<SpriteRenderer> pattern = Part("Settings/SharedPattern").Get<SpriteRenderer>();
+    EXPECT_EQ(pattern->Size(), Views()._screenFullSize());
+
+    Views().CloseEarly();
+    Open(false);
+    Views().CloseEarly();
+    IViewsParent::_this->SetBgPatternShow(&Part("Colliders"), Vec3(0), {1, 1}, kWhite);
+    Turn(720, 1280);
+    EXPECT_TRUE(pattern->Object().IsActiveInHierarchy());
+}
+
+TEST_F(SettingsTest, EachShowcaseIconBringsUpItsOwnGame) {
+    Open(true);
+    for (std::size_t row = 1; row <= 6; ++row) {
+        Press("Showcase/" + std::to_string(row));
+        EXPECT_EQ(Part("Showcase/Preview").Get<SpriteRenderer>()->sprite->GetTexture(),
+                  dbTexture::_dbTextureResource().at(row)._888_500());
+    }
+}
+
 TEST_F(SettingsTest, ALoginThatTheServerRefusesSignsTheAccountOut) {
     server.Script("/user/login", R"({"error": "too many devices"})");
     SignIn();
     EXPECT_EQ(Mode(), EMode::_LOGIN);
     EXPECT_EQ(ShownText("ErrorLine"), "The server could not sign you in.");
     EXPECT_EQ(ShownText("FieldPassword/Title"), "Password");
+    EXPECT_EQ(Part("FieldDevices/Value").Get<TextMesh>()->text, "Connected devices : 89 / 3");
     EXPECT_FALSE(device.accounts->CurrentUser());
 
     Relaunch();
@@ -157,7 +209,7 @@ TEST_F(SettingsTest, AfterAFailedRequestTheAccountStaysAndTheNextTapLogsItIn) {
     EXPECT_FALSE(IsShown("ErrorLine"));
 }
 
-TEST_F(SettingsTest, ThePasswordIsNotCopiedBackAndAFailedSignOutOnlyClosesTheQuestion) {
+TEST_F(SettingsTest, ThePasswordIsNotCopiedBackAndAFailedSignOutOrDeletionOnlyClosesTheQuestion) {
     SignIn();
     EXPECT_FALSE(TextEntry::IsAnyOpen());
     EXPECT_EQ(Part("FieldPassword/Value").Get<TextMesh>()->text, "");
@@ -166,11 +218,24 @@ TEST_F(SettingsTest, ThePasswordIsNotCopiedBackAndAFailedSignOutOnlyClosesTheQue
 
     LogCapture log;
     device.accounts->SignOut();
-    Press("ButSignOut");
-    PressAndAwaitAnswer("ButConfirm");
+    for (const char* button : {"ButSignOut", "LinkDelete"}) {
+        Press(button);
+        PressAndAwaitAnswer("ButConfirm");
+        EXPECT_FALSE(IsShown("AccountPopUp"));
+        EXPECT_EQ(Mode(), EMode::_LOGIN_SUCCESS);
+    }
     EXPECT_TRUE(log.Contains("Account: _ACCOUNT_LOGOUT: ERROR: code = 24"));
-    EXPECT_FALSE(IsShown("AccountPopUp"));
-    EXPECT_EQ(Mode(), EMode::_LOGIN_SUCCESS);
+    EXPECT_TRUE(log.Contains("Account: _ACCOUNT_DELETE: ERROR: code = 24"));
+}
+
+TEST_F(SettingsTest, WithoutTheAccountServiceCreationDoesNothingAndThePageStillTakesTaps) {
+    Provide<IAccountService>(nullptr);
+    Open(true);
+    Press("LinkCreate");
+    Press("ButCreate");
+    EXPECT_EQ(Mode(), EMode::_CREATE);
+    Press("SettingAccount/ButCancel");
+    EXPECT_EQ(Mode(), EMode::_LOGIN);
 }
 
 TEST_F(SettingsTest, CreationNeedsThePasswordTwice) {
@@ -190,19 +255,33 @@ TEST_F(SettingsTest, CreationNeedsThePasswordTwice) {
     EXPECT_THAT(Sent("/user/login", "Email"), IsEmpty());
 }
 
+TEST_F(SettingsTest, OnATallPhoneNothingReachesPastTheScreensSides) {
+    Turn(720, 1600);
+    const Rect screen = BoundsOf("Settings/TopBand");
+    std::vector<std::string> parts{"ButGateClose", "ViewParentControl/Frame", "ButRateClose",
+                                   "ButLanguage10"};
+    for (int row = 1; row <= 6; ++row) {
+        parts.push_back("Showcase/" + std::to_string(row));
+    }
+    for (const std::string& part : parts) {
+        EXPECT_GT(BoundsOf(part).Min().x, screen.Min().x) << part;
+        EXPECT_LT(BoundsOf(part).Max().x, screen.Max().x) << part;
+    }
+    EXPECT_LT(BoundsOf("GameRight").Max().x, BoundsOf("AccountPopUp/Panel").Max().x);
+}
+
 TEST_F(SettingsTest, TheTabsAndCaptionsFitInEveryLanguageAndShape) {
-    const auto bounds = [](std::string_view path) { return Part(path).Get<Renderer>()->Bounds(); };
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {720, 1280}}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {720, 1280}, {720, 1600}}) {
         Turn(width, height);
         for (const auto& [id, language] : ILocales::_this->_languagesAvailable()) {
             SCOPED_TRACE(testing::Message() << "language " << id << " at " << width);
             ILocales::_this->SetLanguageActive(id);
             Views().SetLanguage();
-            EXPECT_LT(bounds("TabAccount").Max().x,
-                      width > height ? bounds("ButPlay").Min().x : bounds("Settings/TopBand").Max().x);
-            EXPECT_LT(bounds("SwitchMusic/Label").Max().x, bounds("SwitchMusic/Track").Min().x);
+            EXPECT_LT(BoundsOf("TabAccount").Max().x,
+                      width > height ? BoundsOf("ButPlay").Min().x : BoundsOf("Settings/TopBand").Max().x);
+            EXPECT_LT(BoundsOf("SwitchMusic/Label").Max().x, BoundsOf("SwitchMusic/Track").Min().x);
             for (const std::string button : {"ButPolicy", "ButRate", "ButCreate", "ButSendReset"}) {
-                EXPECT_LT(bounds(button + "/Caption").width, bounds(button).width) << button;
+                EXPECT_LT(BoundsOf(button + "/Caption").width, BoundsOf(button).width) << button;
             }
         }
     }

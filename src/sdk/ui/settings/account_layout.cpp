@@ -110,7 +110,8 @@ void ViewSettingAccount::LayOut() {
     const Showcase showcase = IKibuViews::_this->_isSquare()
                                   ? ByOrientation(kSquarePortrait, kSquareLandscape)
                                   : ByOrientation(kLongPortrait, kLongLandscape);
-    const float rowX = LayOutIcons(showcase.height, showcase.spaceX);
+    const float scale = NarrowScreenScale();
+    const float rowX = LayOutIcons(showcase.height * scale, showcase.spaceX * scale);
     mh_transStars->SetLocalXY({ColumnShift() - ColumnOffset() + rowX, showcase.y});
     mh_spRenIconPreview->Object().SetActive(!isPortrait);
     if (isPortrait) {

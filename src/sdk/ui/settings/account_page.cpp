@@ -11,8 +11,7 @@ namespace {
 
 using enum EMode;
 
-// The fields' outlines.
-constexpr Color kColorDefault{0.6392f, 0.7529f, 0.8078f, 1};
+// The fields' outlines, beside `_colorDefault`.
 constexpr Color kColorError{0.9804f, 0.2549f, 0.2549f, 1};
 constexpr Color kColorSuccess{0.3392f, 0.8529f, 0.3078f, 1};
 constexpr Color kColorEditing{0.0392f, 0.5529f, 0.9078f, 1};
@@ -108,7 +107,7 @@ void ViewSettingAccount::SetMode(EMode mode) {
     const bool isError = mode == _LOGIN_ERROR || mode == _CREATE_ERROR || mode == _FORGOT_PASSWORD_ERROR;
 
     for (AccountField* field : {&_email, &_password, &_confirmation, &_devices}) {
-        field->SetOutline(isSignedIn ? kColorSuccess : isError ? kColorError : kColorDefault);
+        field->SetOutline(isSignedIn ? kColorSuccess : isError ? kColorError : _colorDefault);
     }
     _password.SetShown(isLogin || isCreate);
     _confirmation.SetShown(isCreate);
@@ -210,7 +209,7 @@ void ViewSettingAccount::SetText() {
 void ViewSettingAccount::EndTextEntry() {
     if (m_keyboard) {
         SetText();
-        _edited->SetOutline(kColorDefault);
+        _edited->SetOutline(_colorDefault);
         m_keyboard = nullptr;
         _edited = nullptr;
     }

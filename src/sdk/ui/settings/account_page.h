@@ -66,6 +66,7 @@ private:
     float LayOutIcons(float height, float spaceX);
     void SetPreview(int row);
 
+    static constexpr Color _colorDefault{0.6392f, 0.7529f, 0.8078f, 1};  // of a field's outline
     static inline EngineStatic<int> m_countDevices;
 
     Ref<ViewSettingAccountPopUp> mc_viewSettingAccountPopUp;

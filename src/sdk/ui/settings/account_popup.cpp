@@ -163,8 +163,9 @@ void ViewSettingAccountPopUp::PlacePictures() {
         return dbTexture::_dbTextureResource().at(rows.at(kRowsSkipped + i));
     };
     const auto place = [&look](SpriteRenderer& renderer, TexturePtr picture, float pixelsPerUnit, float x) {
-        renderer.sprite = ViewResources::CreateSprite(std::move(picture), pixelsPerUnit);
-        renderer.Object().SetLocalXY({x, look.rightIconAt.y});
+        const float scale = AView::NarrowScreenScale();
+        renderer.sprite = ViewResources::CreateSprite(std::move(picture), pixelsPerUnit / scale);
+        renderer.Object().SetLocalXY({x * scale, look.rightIconAt.y});
     };
     place(*mh_spRenIconLeft, game(0)._240_256(), look.iconPixelsPerUnit, -look.rightIconAt.x);
     place(*mh_spRenIconCenter, game(1)._888_500(), look.centerPixelsPerUnit, 0);

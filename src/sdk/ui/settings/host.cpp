@@ -81,8 +81,7 @@ void Settings::ForEachPage(void (AViewSetting::*step)()) {
 
 void Settings::Show(bool isLoginView, DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDone onCancel,
                     DL_OnDone onFinish) {
-    IViewsParent::_this->SetBgPatternShow(&Object(), kPatternAt, IKibuViews::_this->_screenFullSize(),
-                                          kPatternColor);
+    ShowPattern();
     onBeforeShowing();
     const auto onAnswer = [this, isLoginView, onAfterShowing, onCancel, onFinish](EButtonResponse answer) {
         if (answer != EButtonResponse::_YES) {
@@ -98,6 +97,12 @@ void Settings::Show(bool isLoginView, DL_OnDone onBeforeShowing, DL_OnDone onAft
         IFader::_this->StartingFrom50(nullptr);
     };
     IViewParentControl::_this->Show({this, onAnswer});
+}
+
+void Settings::ShowPattern() {
+    _hasPattern = true;
+    IViewsParent::_this->SetBgPatternShow(&Object(), kPatternAt, IKibuViews::_this->_screenFullSize(),
+                                          kPatternColor);
 }
 
 void Settings::SetViewSettingActive(IAViewSetting& page) {
@@ -138,6 +143,7 @@ void Settings::HideWithBackgrounds() {
 }
 
 void Settings::CloseEarly() {
+    _hasPattern = false;
     if (mi_viewSettingActive) {
         mi_viewSettingActive.As<IViewCloseEarly>()->CloseEarly();
     }
@@ -177,8 +183,8 @@ void Settings::LayOut() {
                     ViewResources::kRectBorder, look.playPixelsPerUnit, look.playSize);
     PlaceTexts();
 
-    if (mi_viewSettingActive) {  // turned while open
-        IViewsParent::_this->SetBgPatternShow(&Object(), kPatternAt, screen, kPatternColor);
+    if (_hasPattern) {  // turned while the settings or their gate are open
+        ShowPattern();
     }
 }
 

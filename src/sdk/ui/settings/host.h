@@ -41,6 +41,7 @@ public:
 private:
     void ForEachPage(void (AViewSetting::*step)());
     void SetViewSettingActive(IAViewSetting& page);
+    void ShowPattern();
     void Hide();
     void HideWithBackgrounds();
     void LayOut();
@@ -62,6 +63,7 @@ private:
     TexturePtr mr_textureClosed_full;
 
     Ref<IAViewSetting> mi_viewSettingActive;
+    bool _hasPattern = false;  // it is shared with other screens
     DL_OnDone _onSettingUpdate;
     DL_OnDone _onAfterShowing;
     DL_OnDone _onFinish;
