@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "framework/sound/audio_controller.h"
@@ -57,6 +58,23 @@ TEST_F(BathroomTest, OnlyAMovingSpongeOnHerHairLeavesFoam) {
     Wait(0.1f);
     EXPECT_FALSE(Plays(SOUND_TYPE::bathroom_wisp));
     EXPECT_EQ(Place("Sponge").Point(), shelf);
+}
+
+TEST_F(BathroomTest, EveryOrderOfTheSpongesPointsIsAsLikely) {
+    constexpr int kDabs = 6000;
+    constexpr int kOrders = 6;
+    const auto foam = Find<Bathroom_Character_FoamController>();
+    const std::vector<Ref<SceneObject>> pores{Find("Pore1"), Find("Pore2"), Find("Pore3")};
+    std::map<std::string, int> orders;
+    for (int dab = 0; dab < kDabs; ++dab) {
+        std::vector<Ref<SceneObject>> points = pores;
+        foam->Add(points);
+        ++orders[points[0]->Name() + points[1]->Name()];
+    }
+    EXPECT_EQ(orders.size(), kOrders);
+    for (const auto& [order, times] : orders) {
+        EXPECT_NEAR(times, kDabs / kOrders, 100) << order;
+    }
 }
 
 TEST_F(BathroomTest, TheHandPointsAtTheShowerWhichRinsesOnlyWhileItRuns) {

@@ -3,9 +3,8 @@
 
 #include "framework/flow/level_manager.h"
 #include "framework/widgets/mound.h"
-#include "platform/scene/templates.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "play_test.h"
+#include "play/play_test.h"
 
 namespace kibu {
 namespace {
@@ -19,21 +18,11 @@ protected:
         Tap(button);
     }
 
-    /// Presses each button in turn. What lies behind them is swapped for empty levels with only a way back.
+    /// Presses each button in turn, and comes back.
     void VisitFrom(LEVEL_TYPE home, std::initializer_list<Destination> destinations) {
         Start(home);
-        auto& levels = LevelManager::instance->_prefabs;
         for (const auto& [button, level] : destinations) {
             SCOPED_TRACE(button);
-            const auto empty =
-                Templates::Parse(R"({"name": "Empty", "GameMainClass": {"_gameButtonsClass": "Bar"},
-                "children": [{"name": "Bar", "include": "framework/widgets/button_bar"}]})")
-                    ->Get<GameMainClass>();
-            empty->_levelCur = level;
-            empty->_levelPrev = home;
-            std::erase_if(levels, [&](const auto& listed) { return listed->_levelCur == empty->_levelCur; });
-            levels.push_back(empty);
-
             Press(button);
             WaitForLevel(level);
             Press("BtnBack");

@@ -9,7 +9,7 @@
 #include "framework/widgets/timer_progress.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/templates.h"
-#include "play/play_test.h"
+#include "play/scored_game_test.h"
 #include "scenes/common/time_bonus.h"
 #include "scenes/games/memory/card.h"
 #include "scenes/games/memory/cards_controller.h"
@@ -23,7 +23,7 @@ using enum Game2_CardsController::PLAY_STATE;
 
 constexpr float kFlip = 0.45f;
 
-class MemoryTest : public PlayTest {
+class MemoryTest : public ScoredGameTest {
 protected:
     static Ref<Game2_CardsController> Board() { return Find<Game2_CardsController>(); }
     static float TimeLeft() { return UICounter_Timer::instance->Progress()->TimeLeft(); }
@@ -60,14 +60,6 @@ protected:
         WaitForTouchable(button);
         Tap(button);
         WaitForLevel(leadsTo);
-    }
-
-    void Replay() {
-        const Ref<Game2_CardsController> old = Board();
-        WaitForTouchable("Btn_Again");
-        Tap("Btn_Again");
-        ASSERT_TRUE(WaitUntil([&] { return !old; }));
-        WaitForLevel(LEVEL_TYPE::Game_Memory);
     }
 
     void EatAndBeWiped() {
@@ -108,9 +100,8 @@ TEST_F(MemoryTest, TheWholeRoadFromTheMenuThroughTheKitchenToTheCards) {
     Press("BtnMemory", LEVEL_TYPE::Game_Memory);
 
     WinRound();
-    WaitForTouchable("Btn_Again", 100);
+    EXPECT_EQ(Result(100), "4");
     EXPECT_EQ(TimeLeft(), 0);
-    EXPECT_THAT(Texts(), testing::Contains("4"));
     for (const char* sound : {"CardsShow", "CardOpen", "CardsClose", "CardsRight", "CardsHide"}) {
         EXPECT_GT(Heard(sound), 0) << sound;
     }
@@ -216,8 +207,7 @@ TEST_F(MemoryTest, WheneverTimeRunsOutTheTryIsJudgedAndTheResultComes) {
         Tap(cards[0]);
         Tap(cards[c.second]);
         LeaveOnTheClock(c.timeLeft);
-        WaitForTouchable("Btn_Again", 5);
-        EXPECT_EQ(Score(), c.score);
+        EXPECT_EQ(Result(5), std::to_string(c.score));
         EXPECT_EQ(cards[0]->VisibleState(), ANIMATION_STATE::hide);
         Replay();
     }

@@ -1,8 +1,6 @@
 #include "scenes/common/bg_object.h"
 
-#include "framework/animation/helper.h"
 #include "framework/animation/jelly.h"
-#include "framework/animation/shake.h"
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_object.h"
 
@@ -49,15 +47,6 @@ void Common_BgObject::OnSoundPlay() {
         AudioController::instance->StopSound(_soundType, 0);
     }
     AudioController::instance->PlaySound(_soundType);
-}
-
-void Common_BgObject::Sway(const Ref<Shake_Main>& shake, Vec2 timeRange, Vec2 amplitudeRange) {
-    if (!shake) {
-        return;
-    }
-    const float time = Random::Float(timeRange);
-    const float amplitude = Random::Float(amplitudeRange);
-    shake->Play({"time", time, "amplitude", amplitude * static_cast<float>(Helper::GetSignRnd())});
 }
 
 }  // namespace kibu

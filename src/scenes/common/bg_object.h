@@ -11,7 +11,6 @@
 namespace kibu {
 
 class Object_Jelly;
-class Shake_Main;
 
 /// The level lists its decorations in `_bgObjects` and calls `Init` on each. The kinds are in
 /// bg_object_kinds.h.
@@ -34,9 +33,6 @@ public:
 protected:
     virtual void OnTouch_Down_Virtual() {}
     virtual void Init_Virtual() {}
-
-    /// Starts the shake, if there is one, with a time and an amplitude from these ranges, to a random side.
-    static void Sway(const Ref<Shake_Main>& shake, Vec2 timeRange, Vec2 amplitudeRange);
 
     Ref<SceneObject> _transform;
     /// Optional; by default this object's.

@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "scenes/common/sway.h"
 
 namespace kibu {
 
@@ -74,10 +75,12 @@ void Common_BgObject_Crab::OnTouch_Down_Virtual() {
     }
 }
 
-void Common_BgObject_Curtains::Describe(Fields& f) {
+void Common_BgObject_Swaying::Describe(Fields& f) {
     Common_BgObject::Describe(f);
     f("_timeRange", _timeRange)("_amplitudeRange", _amplitudeRange)("_shakeMain", _shakeMain);
 }
+
+void Common_BgObject_Swaying::Init_Virtual() { Sway(_shakeMain, _timeRange, _amplitudeRange); }
 
 void Common_BgObject_Globus::Describe(Fields& f) {
     Common_BgObject::Describe(f);

@@ -15,6 +15,7 @@ namespace kibu {
 
 class Animator_Player;
 class ParticleSystem;
+class Shake_Main;
 class Shake_Rotation;
 class Shake_Scale;
 class SpriteRenderer;
@@ -65,18 +66,20 @@ private:
     bool _isPlay = false;
 };
 
-/// They sway from the start.
-class Common_BgObject_Curtains final : public Common_BgObject {
+/// What the kinds that sway from the start share.
+class Common_BgObject_Swaying : public Common_BgObject {
 public:
     void Describe(Fields& f) override;
 
 private:
-    void Init_Virtual() override { Sway(_shakeMain, _timeRange, _amplitudeRange); }
+    void Init_Virtual() override;
 
     Vec2 _timeRange{2, 4};
     Vec2 _amplitudeRange{0.02f, 0.03f};
     Ref<Shake_Main> _shakeMain;  // optional
 };
+
+class Common_BgObject_Curtains final : public Common_BgObject_Swaying {};
 
 /// Spins through its pictures, either way round, and ignores taps meanwhile.
 class Common_BgObject_Globus final : public Common_BgObject {

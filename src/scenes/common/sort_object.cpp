@@ -1,6 +1,5 @@
 #include "scenes/common/sort_object.h"
 
-#include "framework/animation/helper.h"
 #include "framework/animation/jelly.h"
 #include "framework/animation/object_animation.h"
 #include "framework/animation/object_animator.h"
@@ -10,17 +9,13 @@
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_object.h"
 #include "platform/render/sprite_renderer.h"
+#include "scenes/common/sway.h"
 
 namespace kibu {
 
 namespace {
 
 constexpr const char* kPlace = "init";
-
-void Sway(Shake_Main& shake, Vec2 timeRange, Vec2 amplitudeRange) {
-    const auto side = static_cast<float>(Helper::GetSignRnd());
-    shake.Play({"time", Random::Float(timeRange), "amplitude", Random::Float(amplitudeRange) * side});
-}
 
 }  // namespace
 
@@ -72,8 +67,8 @@ void Common_SortObject::Shaker(bool flag) {
     constexpr Vec2 kTiltTime{3, 5};
     constexpr Vec2 kTiltDegrees{1.5f, 3};
     if (flag) {
-        Sway(*_shakePosition, kBobTime, kBobHeight);
-        Sway(*_shakeRotation, kTiltTime, kTiltDegrees);
+        Sway(_shakePosition, kBobTime, kBobHeight);
+        Sway(_shakeRotation, kTiltTime, kTiltDegrees);
     } else {
         _shakePosition->Stop(0);
         _shakeRotation->Stop(0);

@@ -20,11 +20,6 @@ constexpr float kMinScrubSpeed = 0.1f;  // units a second
 
 }  // namespace
 
-static std::span<const EnumEntry> EnumMembers(BATH_TOOL_TYPE) {
-    using enum BATH_TOOL_TYPE;
-    return kEnumTable<pistol, ship, sponge>;
-}
-
 void Bathroom_Tool::Describe(Fields& f) {
     f.Own("_transform", _transform).Own("_touchObject", _touchObject)("_bathToolType", _bathToolType);
 }
