@@ -18,18 +18,6 @@ protected:
         Tap(button);
     }
 
-    /// Presses each button in turn, and comes back.
-    void VisitFrom(LEVEL_TYPE home, std::initializer_list<Destination> destinations) {
-        Start(home);
-        for (const auto& [button, level] : destinations) {
-            SCOPED_TRACE(button);
-            Press(button);
-            WaitForLevel(level);
-            Press("BtnBack");
-            WaitForLevel(home);
-        }
-    }
-
     static std::string Act() { return Find<SkeletonAnimation>("Baby")->CurrentAnimation(); }
     bool WaitForAct(std::string_view name) {
         return WaitUntil([name] { return Act() == name; });
@@ -56,27 +44,40 @@ TEST_F(FrontTest, TheMenuMusicPlaysOnUntilTheGameSelection) {
     EXPECT_EQ(Heard("Music/menu"), 2);
 }
 
-TEST_F(FrontTest, TheHubLeadsToEveryRoom) {
-    VisitFrom(LEVEL_TYPE::Start, {{"BtnKichen", LEVEL_TYPE::Kitchen},
-                                  {"BtnGameroom", LEVEL_TYPE::Gameroom},
-                                  {"BtnBathroom", LEVEL_TYPE::Bathroom},
-                                  {"BtnBedroom", LEVEL_TYPE::Bedroom}});
+TEST_F(FrontTest, TheHubLeadsToEveryRoomAndBack) {
+    Start(LEVEL_TYPE::Start);
+    for (const auto& [button, level] : {Destination{"BtnKichen", LEVEL_TYPE::Kitchen},
+                                        {"BtnGameroom", LEVEL_TYPE::Gameroom},
+                                        {"BtnBathroom", LEVEL_TYPE::Bathroom},
+                                        {"BtnBedroom", LEVEL_TYPE::Bedroom}}) {
+        SCOPED_TRACE(button);
+        Press(button);
+        WaitForLevel(level);
+        Press("BtnBack");
+        WaitForLevel(LEVEL_TYPE::Start);
+    }
 }
 
 TEST_F(FrontTest, TheSelectionLeadsToEveryGameOnTheNarrowestScreen) {
     options.width = 1024;
     options.height = 768;
     using enum LEVEL_TYPE;
-    VisitFrom(GameSelect, {{"BtnBalloons", Game_Balloons},
-                           {"BtnAnimals", Game_Animals},
-                           {"BtnCats", Game_Cats},
-                           {"BtnMemory", Game_Memory},
-                           {"BtnSortByColor", Game_SortByColor},
-                           {"BtnSortBySize", Game_SortBySize},
-                           {"BtnUnicorn", Game_Unicorn},
-                           {"BtnSpace", Game_Space},
-                           {"BtnRunner", Game_Runner},
-                           {"BtnJump", Game_Jump}});
+    for (const auto& [button, level] : {Destination{"BtnBalloons", Game_Balloons},
+                                        {"BtnAnimals", Game_Animals},
+                                        {"BtnCats", Game_Cats},
+                                        {"BtnMemory", Game_Memory},
+                                        {"BtnSortByColor", Game_SortByColor},
+                                        {"BtnSortBySize", Game_SortBySize},
+                                        {"BtnUnicorn", Game_Unicorn},
+                                        {"BtnSpace", Game_Space},
+                                        {"BtnRunner", Game_Runner},
+                                        {"BtnJump", Game_Jump}}) {
+        SCOPED_TRACE(button);
+        Driver::Start(GameSelect);  // afresh, since the arcade games have no way back but their end
+        Press(button);
+        WaitForLevel(level);
+        Stop();
+    }
 }
 
 TEST_F(FrontTest, TheMenuQuitsOnlyOnYes) {

@@ -1,5 +1,7 @@
 #include "platform/scene/templates.h"
 
+#include <gmock/gmock.h>
+
 #include "support/engine_test.h"
 
 namespace kibu {
@@ -12,6 +14,19 @@ TEST_F(ShippedTemplates, AllLoad) {
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         EXPECT_TRUE(Templates::Load(name)) << name;
+    }
+}
+
+TEST_F(ShippedTemplates, TheMemoryGameRefusesValuesThatItCouldNotPlay) {
+    for (const auto& [change, complaint] :
+         {std::pair{R"("Board": {"Game2_CardsController": {"_rounds": []}})", "_rounds"},
+          {R"("Board": {"Game2_CardsController": {"_rounds": [4, 5]}})", "whole pairs"},
+          {R"("Board": {"Game2_CardsController": {"_rounds": [100]}})", "has pictures"},
+          {R"("Globe": {"Common_BgObject_Globus": {"_sprites": []}})", "_curSpriteId"}}) {
+        const std::string level =
+            R"({"name": "Changed", "include": "scenes/games/memory/level", "overrides": {)";
+        EXPECT_FALSE(Templates::Parse(level + change + "}}")) << change;
+        EXPECT_THAT(log.TakeFaults(), testing::ElementsAre(testing::HasSubstr(complaint)));
     }
 }
 
