@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "platform/base/math.h"
 
@@ -24,6 +25,19 @@ public:
     template <class List>
     static auto& Pick(List& list) {
         return list.at(static_cast<std::size_t>(Int(0, static_cast<int>(std::size(list)))));
+    }
+
+    /// Picks an entry that is not in `history` and adds it there; once all have come, the history starts afresh.
+    /// The list must not be empty, nor hold an entry twice.
+    template <class T>
+    static T PickUnseen(std::vector<T> list, std::vector<T>& history) {
+        if (history.size() >= list.size()) {
+            history.clear();
+        }
+        for (const T& seen : history) {
+            std::erase(list, seen);
+        }
+        return history.emplace_back(Pick(list));
     }
 
     /// Every order is equally likely.

@@ -34,6 +34,11 @@ public:
     /// True from the moment it sets off for where it belongs.
     virtual bool IsCollect() const = 0;
     Vec3 Position() const { return _transform->Position(); }
+    /// Where the bubble of a time bonus starts, when it has earned one.
+    Vec3 BonusPosition() const {
+        constexpr Vec3 kAbove{0, 0.25f, 0};
+        return Position() + kAbove;
+    }
 
     void OnTouch_Down(TouchObject&, Touches) override;
 

@@ -20,18 +20,8 @@ void Game4_ObjectSkins::Check() const {
 }
 
 int Game4_ObjectSkins::GetSpriteRndId() {
-    if (_history.size() >= _sprites.size()) {
-        _history.clear();
-    }
-    std::vector<int> unseen;
-    for (int id = 0; id < std::ssize(_sprites); ++id) {
-        if (std::ranges::find(_history, _sprites[id]) == _history.end()) {
-            unseen.push_back(id);
-        }
-    }
-    const int id = Random::Pick(unseen);
-    _history.push_back(_sprites[id]);
-    return id;
+    const SpritePtr sprite = Random::PickUnseen(_sprites, _history);
+    return static_cast<int>(std::ranges::find(_sprites, sprite) - _sprites.begin());
 }
 
 }  // namespace kibu

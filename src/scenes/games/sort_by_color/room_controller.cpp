@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::array kAllColors{Game4_ColorType::r, Game4_ColorType::g, Game4_ColorType::b,
                                 Game4_ColorType::y};
-/// The bonus bubble starts this far above the toy that earned it.
-constexpr Vec3 kBonusOffset{0, 0.25f, 0};
 
 }  // namespace
 
@@ -142,7 +140,7 @@ void Game4_RoomController::OnObject_PathComplete(Game4_Object& obj) {
         OnRoomController_LateScore();
         return;
     }
-    _timeBonus.Count(obj.Position() + kBonusOffset);
+    _timeBonus.Count(obj.BonusPosition());
     if (std::ranges::none_of(_objects, [](const auto& toy) { return toy->Object().IsActiveSelf(); })) {
         SetObjectsShow();
     }

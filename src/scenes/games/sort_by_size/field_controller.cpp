@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "framework/sound/audio_controller.h"
 #include "platform/base/log.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr std::array kAllSizes{TAILER_SIZE::large, TAILER_SIZE::medium, TAILER_SIZE::small};
 /// Seconds from one copy's appearance to the next one's.
 constexpr float kShowStagger = 0.1f;
-/// The bonus bubble starts this far above the copy that earned it.
-constexpr Vec3 kBonusOffset{0, 0.25f, 0};
 
 }  // namespace
 
@@ -70,17 +69,9 @@ void Game3_FieldController::ShowObjects() {
 }
 
 int Game3_FieldController::GetSpriteId() {
-    const int count = _objects.front()->SpriteCount();
-    if (std::ssize(_spritesId) >= count) {
-        _spritesId.clear();
-    }
-    std::vector<int> unseen;
-    for (int id = 0; id < count; ++id) {
-        if (std::ranges::find(_spritesId, id) == _spritesId.end()) {
-            unseen.push_back(id);
-        }
-    }
-    return _spritesId.emplace_back(Random::Pick(unseen));
+    std::vector<int> ids(_objects.front()->SpriteCount());
+    std::iota(ids.begin(), ids.end(), 0);
+    return Random::PickUnseen(std::move(ids), _spritesId);
 }
 
 void Game3_FieldController::SetTimeOut() {
@@ -116,7 +107,7 @@ void Game3_FieldController::OnObject_CollectComplete(Game3_Object& obj) {
     if (_isTimeOut) {
         return;  // it has scored, and the tractor is already leaving
     }
-    _timeBonus.Count(obj.Position() + kBonusOffset);
+    _timeBonus.Count(obj.BonusPosition());
     if (std::ranges::none_of(_objects, [](const auto& copy) { return copy->Object().IsActiveSelf(); })) {
         ShowObjects();
     }

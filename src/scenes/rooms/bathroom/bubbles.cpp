@@ -94,14 +94,7 @@ void Bathroom_Bath_BubbleController::OnTouch_UpUniversal(TouchObject&, Touches) 
 }
 
 Ref<SceneObject> Bathroom_Bath_BubbleController::GetPoint() {
-    if (_pointsHistory.size() == _points.size()) {
-        _pointsHistory.clear();
-    }
-    std::vector<Ref<SceneObject>> unused = _points;
-    for (const Ref<SceneObject>& used : _pointsHistory) {
-        std::erase(unused, used);
-    }
-    return _pointsHistory.emplace_back(Random::Pick(unused));
+    return Random::PickUnseen(_points, _pointsHistory);
 }
 
 }  // namespace kibu
