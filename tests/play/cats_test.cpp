@@ -1,9 +1,6 @@
 // Cats in castles, played by touches.
 #include <set>
 
-#include "framework/widgets/score_counter.h"
-#include "framework/widgets/timer.h"
-#include "framework/widgets/timer_progress.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "play/scored_game_test.h"
@@ -16,14 +13,9 @@ namespace {
 
 using enum ANIMATION_STATE;
 
-class CatsTest : public ScoredGameTest {
+class CatsTest : public TimedGameTest {
 protected:
     void SetUp() override { Start(LEVEL_TYPE::Game_Cats); }
-
-    static int Score() { return UICounter_Score::CurScore(); }
-    static float TimeLeft() { return UICounter_Timer::instance->Progress()->TimeLeft(); }
-    /// Spares a test the wait for the end of the clock.
-    static void LeaveOnTheClock(float seconds) { UICounter_Timer::instance->Progress()->Init(seconds); }
 
     Ref<Game7_Cat> WaitForCat(ANIMATION_STATE state) {
         const auto cats = FindAll<Game7_Cat>();

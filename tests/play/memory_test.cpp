@@ -4,9 +4,7 @@
 
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_object.h"
-#include "framework/widgets/score_counter.h"
 #include "framework/widgets/timer.h"
-#include "framework/widgets/timer_progress.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/templates.h"
 #include "play/scored_game_test.h"
@@ -23,15 +21,10 @@ using enum Game2_CardsController::PLAY_STATE;
 
 constexpr float kFlip = 0.45f;
 
-class MemoryTest : public ScoredGameTest {
+class MemoryTest : public TimedGameTest {
 protected:
     static Ref<Game2_CardsController> Board() { return Find<Game2_CardsController>(); }
-    static float TimeLeft() { return UICounter_Timer::instance->Progress()->TimeLeft(); }
-    static int Score() { return UICounter_Score::CurScore(); }
     static bool IsFaceUp(const Ref<Game2_Card>& card) { return card->SkinState() == ANIMATION_STATE::show; }
-
-    /// Spares a test the wait for the end of the clock.
-    static void LeaveOnTheClock(float seconds) { UICounter_Timer::instance->Progress()->Init(seconds); }
 
     /// Waits out the preview, and gives the cards with each pair side by side.
     Cards Memorise() {

@@ -1,7 +1,10 @@
-// The fixture for a game that ends in the result popup.
+// The fixtures for games that end in the result popup.
 #pragma once
 
 #include "framework/flow/game_main_class.h"
+#include "framework/widgets/score_counter.h"
+#include "framework/widgets/timer.h"
+#include "framework/widgets/timer_progress.h"
 #include "platform/text/text_mesh.h"
 #include "play/play_test.h"
 
@@ -28,6 +31,15 @@ protected:
         WaitForLevel(LEVEL_TYPE::GameSelect);
         WaitForTouchable("BtnBack", 3);
     }
+};
+
+/// For those with the score plate and the alarm clock.
+class TimedGameTest : public ScoredGameTest {
+protected:
+    static int Score() { return UICounter_Score::CurScore(); }
+    static float TimeLeft() { return UICounter_Timer::instance->Progress()->TimeLeft(); }
+    /// Spares a test the wait for the end of the clock.
+    static void LeaveOnTheClock(float seconds) { UICounter_Timer::instance->Progress()->Init(seconds); }
 };
 
 }  // namespace kibu

@@ -1,14 +1,12 @@
 // Sort by colour, played by touches.
+#include <array>
 #include <map>
-#include <set>
 
 #include "framework/touch/touch_controller.h"
 #include "framework/touch/touch_object.h"
-#include "framework/widgets/score_counter.h"
 #include "framework/widgets/timer.h"
-#include "framework/widgets/timer_progress.h"
 #include "platform/render/sprite_renderer.h"
-#include "play/play_test.h"
+#include "play/scored_game_test.h"
 #include "scenes/games/sort_by_color/box.h"
 #include "scenes/games/sort_by_color/object.h"
 #include "scenes/games/sort_by_color/room_controller.h"
@@ -17,19 +15,13 @@ namespace kibu {
 namespace {
 
 using Toy = Ref<Game4_Object>;
-using testing::Contains;
 
 constexpr float kQuickDrag = 0.1f;
 constexpr float kFlight = 0.7f;
 
-class SortByColorTest : public PlayTest {
+class SortByColorTest : public TimedGameTest {
 protected:
     void SetUp() override { Start(LEVEL_TYPE::Game_SortByColor); }
-
-    static int Score() { return UICounter_Score::CurScore(); }
-    static float TimeLeft() { return UICounter_Timer::instance->Progress()->TimeLeft(); }
-    /// Spares a test the wait for the end of the clock.
-    static void LeaveOnTheClock(float seconds) { UICounter_Timer::instance->Progress()->Init(seconds); }
 
     static Ref<Game4_Box> BoxOf(const Toy& toy) {
         const auto boxes = FindAll<Game4_Box>();
@@ -51,14 +43,6 @@ protected:
         return FindAll<Game4_Object>();
     }
     void Sort(const Toy& toy) { Drag(toy, BoxOf(toy), kQuickDrag); }
-
-    void Replay() {
-        const Ref<Game4_Box> old = Find<Game4_Box>();
-        WaitForTouchable("Btn_Again");
-        Tap("Btn_Again");
-        ASSERT_TRUE(WaitUntil([&] { return !old; }));
-        WaitForLevel(LEVEL_TYPE::Game_SortByColor);
-    }
 };
 
 TEST_F(SortByColorTest, AWholeGameWithMistakesAReplayAndTheWayOut) {
@@ -82,18 +66,16 @@ TEST_F(SortByColorTest, AWholeGameWithMistakesAReplayAndTheWayOut) {
         Wait(kFlight);
     }
     Sort(WaitForToys().front());
-    WaitForTouchable("Btn_Again", 100);
+    EXPECT_EQ(Result(100), "4");
     EXPECT_EQ(Heard("ItemRight"), 4);
-    EXPECT_THAT(Texts(), Contains("4"));
     EXPECT_FALSE(IsAnyToyTouchable());
 
     Replay();
     WaitForToys();
     EXPECT_EQ(Score(), 0);
     LeaveOnTheClock(0.1f);
-    WaitForTouchable("Btn_Games");
-    Tap("Btn_Games");
-    WaitForLevel(LEVEL_TYPE::GameSelect);
+    EXPECT_EQ(Result(), "0");
+    LeaveBy("Btn_Games");
 }
 
 TEST_F(SortByColorTest, RoundsGoThroughEveryToyWithItsOwnSoundAndEarnTime) {
@@ -137,6 +119,22 @@ TEST_F(SortByColorTest, EveryOrderOfTheToysIsAsLikely) {
     EXPECT_NEAR(unchanged, kRounds / 6.0, kRounds / 40.0);
 }
 
+TEST_F(SortByColorTest, EveryRowOfBoxColoursIsAsLikely) {
+    constexpr int kRows = 24;  // three of four colours, in any order
+    constexpr int kEach = 2000;
+    const auto boxes = FindAll<Game4_Box>();
+    const Ref<Game4_RoomController> room = Find<Game4_RoomController>();
+    std::map<std::array<Game4_ColorType, 3>, int> rows;
+    for (int game = 0; game < kRows * kEach; ++game) {
+        room->Init();
+        ++rows[{boxes[0]->ColorType(), boxes[1]->ColorType(), boxes[2]->ColorType()}];
+    }
+    EXPECT_EQ(rows.size(), kRows);
+    for (const auto& [row, times] : rows) {
+        EXPECT_NEAR(times, kEach, kEach * 0.1);
+    }
+}
+
 TEST_F(SortByColorTest, AToyInTheAirAtTheTimeOutOnlyRaisesTheResult) {
     const std::vector<Toy> toys = WaitForToys();
     Sort(toys[0]);
@@ -156,7 +154,7 @@ TEST_F(SortByColorTest, AToyInTheAirAtTheTimeOutOnlyRaisesTheResult) {
     WaitForTouchable("Btn_Again");
     Wait(2);
     EXPECT_EQ(endings, 1);
-    EXPECT_THAT(Texts(), Contains("3"));
+    EXPECT_EQ(Result(), "3");
     EXPECT_EQ(Heard("ItemsShow"), 1);
 }
 
@@ -173,9 +171,9 @@ TEST_F(SortByColorTest, TheTimeOutTakesAHeldToyAndThoseStillAppearing) {
     Up();
     Wait(kFlight);
     EXPECT_EQ(toy->Position(), place);
-    EXPECT_EQ(Score(), 0);
     EXPECT_NEAR(PulseOf(box).y, 1, 1e-4f);
 
+    EXPECT_EQ(Result(), "0");
     Forget();
     Replay();
     ASSERT_TRUE(WaitUntil([&] { return Heard("ItemsShow") > 0; }));
@@ -187,9 +185,7 @@ TEST_F(SortByColorTest, TheTimeOutTakesAHeldToyAndThoseStillAppearing) {
 TEST_F(SortByColorTest, LeavingJustBeforeTheTimeOutKeepsTheNextLevelTouchable) {
     WaitForToys();
     LeaveOnTheClock(0.6f);
-    Tap("BtnBack");
-    WaitForLevel(LEVEL_TYPE::GameSelect);
-    WaitForTouchable("BtnBack");
+    LeaveBy("BtnBack");
     Tap("BtnBack");
     WaitForLevel(LEVEL_TYPE::Start);
 }

@@ -1,16 +1,18 @@
 // Sort by size, played by touches.
+#include <array>
+#include <map>
 #include <set>
 
 #include "framework/animation/object_size.h"
 #include "framework/flow/camera_controller.h"
 #include "framework/sound/audio_controller.h"
-#include "framework/widgets/score_counter.h"
 #include "framework/widgets/timer.h"
-#include "framework/widgets/timer_progress.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/templates.h"
 #include "play/scored_game_test.h"
 #include "scenes/games/sort_by_size/field_controller.h"
 #include "scenes/games/sort_by_size/object.h"
+#include "scenes/games/sort_by_size/tractor.h"
 
 namespace kibu {
 namespace {
@@ -20,13 +22,10 @@ using Copy = Ref<Game3_Object>;
 constexpr float kQuickDrag = 0.1f;
 constexpr float kFlight = 0.7f;
 
-class SortBySizeTest : public ScoredGameTest {
+class SortBySizeTest : public TimedGameTest {
 protected:
     void SetUp() override { Start(LEVEL_TYPE::Game_SortBySize); }
 
-    static int Score() { return UICounter_Score::CurScore(); }
-    /// Spares a test the wait for the end of the clock.
-    static void LeaveOnTheClock(float seconds) { UICounter_Timer::instance->Progress()->Init(seconds); }
     static bool IsMotorRunning() {
         return AudioController::instance->IsSoundPlay(SOUND_TYPE::Game3_TractorMove);
     }
@@ -50,7 +49,7 @@ protected:
 
 TEST_F(SortBySizeTest, AWholeGameWithMistakesAReplayAndTheWayOut) {
     const std::vector<Copy> copies = WaitForCopies();
-    EXPECT_GT(UICounter_Timer::instance->Progress()->TimeLeft(), 89) << "the clock waits for the tractor";
+    EXPECT_GT(TimeLeft(), 89) << "the clock waits for the tractor";
     EXPECT_EQ(Heard("TractorStop"), 1);
     EXPECT_FALSE(IsMotorRunning());
     const Vec3 place = copies[0]->Position();
@@ -135,6 +134,25 @@ TEST_F(SortBySizeTest, EveryOrderOfTheSizesIsAsLikely) {
     }
     EXPECT_EQ(orders.size(), 6);
     EXPECT_NEAR(unchanged, kRounds / 6.0, kRounds / 40.0);
+}
+
+TEST_F(SortBySizeTest, EveryOrderOfTheTrailersIsAsLikely) {
+    constexpr int kOrders = 6;
+    constexpr int kEach = 400;
+    const Ref<SceneObject> model = Templates::Load("scenes/games/sort_by_size/tractor");
+    std::map<std::array<bool, 3>, int> orders;
+    for (int game = 0; game < kOrders * kEach; ++game) {
+        const Ref<SceneObject> train = Instantiate(model);
+        train->Get<Game3_Tractor>()->Init();
+        const auto x = [&](const char* trailer) { return train->Find(trailer)->LocalPosition().x; };
+        ++orders[{x("Small") < x("Medium"), x("Medium") < x("Large"), x("Small") < x("Large")}];
+        train->Destroy();
+        Step();
+    }
+    EXPECT_EQ(orders.size(), kOrders);
+    for (const auto& [order, times] : orders) {
+        EXPECT_NEAR(times, kEach, kEach * 0.2);
+    }
 }
 
 TEST_F(SortBySizeTest, TheLastCopyInTheAirAtTheTimeOutScoresAndTheGameEndsOnce) {

@@ -30,5 +30,21 @@ TEST_F(ShippedTemplates, TheMemoryGameRefusesValuesThatItCouldNotPlay) {
     }
 }
 
+TEST_F(ShippedTemplates, AChangeThatWouldLeaveAGameStuckIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"include": "scenes/games/animals/animal", "Game5_Animal": {"_triggerTap": ""}})", "_triggerTap"},
+        {R"({"include": "scenes/games/balloons/birds", "ParticleSystem": {"isLoop": true}})",
+         "does not loop"},
+        {R"({"include": "scenes/games/balloons/balloon", "Balloons_Balloon": {"_bangs": ["Confetti"]}})",
+         "each kind"},
+        {R"({"include": "scenes/games/sort_by_color/level",
+             "overrides": {"Play": {"Game4_RoomController": {"_boxes": ["BoxLeft"]}}}})",
+         "as many"}};
+    for (const auto& [text, reason] : cases) {
+        EXPECT_FALSE(Templates::Parse(text)) << text;
+        EXPECT_THAT(log.TakeFaults(), testing::ElementsAre(testing::HasSubstr(reason)));
+    }
+}
+
 }  // namespace
 }  // namespace kibu

@@ -27,8 +27,8 @@ public:
         return list.at(static_cast<std::size_t>(Int(0, static_cast<int>(std::size(list)))));
     }
 
-    /// Picks an entry that is not in `history` and adds it there; once all have come, the history starts afresh.
-    /// The list must not be empty, nor hold an entry twice.
+    /// Picks an entry that is not in `history` and adds it there; once all have come, the history starts
+    /// afresh. The list must not be empty, nor hold an entry twice.
     template <class T>
     static T PickUnseen(std::vector<T> list, std::vector<T>& history) {
         if (history.size() >= list.size()) {
