@@ -12,6 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/text/text_mesh.h"
 #include "scenes/rooms/gameroom/toy.h"
+#include "sdk/ui/scroll_main.h"
 #include "sdk/ui/view_app_quit_try.h"
 
 namespace kibu {
@@ -117,6 +118,22 @@ void AddKitTouchables(std::vector<Touchable>& touchables) {
     }
 }
 
+/// A tile takes its taps through its list.
+void AddKitTiles(std::vector<Touchable>& touchables) {
+    for (const Ref<ScrollMain>& list : Scene::Current().FindAll<ScrollMain>()) {
+        for (const Ref<IScrollRowOrItem>& item : list->_items()) {
+            const Ref<SceneObject> tile = item->_trans();
+            if (!tile->IsActiveInHierarchy() || !tile->Get<IScrollItemCliker>()) {
+                continue;
+            }
+            const Rect area = AreaAround({tile->Get<Collider>()->Bounds()}, *IKibuViews::_this->_camera());
+            if (const std::optional<Vec2> point = UncoveredPoint(list->_colliderScroll(), area)) {
+                touchables.push_back({.object = tile, .point = *point, .area = area, .kind = Touchable::Kind::button});
+            }
+        }
+    }
+}
+
 bool IsOnScreen(const Renderer& renderer) {
     if (!renderer.IsActiveAndEnabled() || renderer.Alpha() <= 0) {
         return false;
@@ -164,6 +181,7 @@ std::vector<Touchable> ListTouchables() {
     std::vector<Touchable> touchables;
     AddGameTouchables(touchables);
     AddKitTouchables(touchables);
+    AddKitTiles(touchables);
     return touchables;
 }
 

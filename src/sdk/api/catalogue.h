@@ -4,10 +4,16 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "platform/scene/engine_static.h"
 #include "platform/scene/handle.h"
 
 namespace kibu {
+
+namespace Category {
+class Item;
+}
 
 /// The picture format of a category's row.
 enum class EResourceFormat {
@@ -40,6 +46,9 @@ public:
     virtual void SetData(const std::vector<TGameOfferCategory>& categories) = 0;
     /// A list of games has arrived, in which the rows can look theirs up.
     virtual void CreateRows() = 0;
+    /// Queues a tile whose picture is not cached.
+    virtual void OnAddItemForLoad(Category::Item& item) = 0;
+    virtual const Material& _materialPerfectRoundedCorners() const = 0;
 };
 
 /// The suggestions.
@@ -49,6 +58,11 @@ public:
     virtual ~ILikeGames() = default;
 
     virtual void SetData(const std::vector<TGameOfferCategory>& categories) = 0;
+    /// The panel's x, and the left end of its rows from there.
+    virtual float _pointLeft() const = 0;
+    virtual float _pointLeftItem() const = 0;
+    virtual TexturePtr _panelLike() const = 0;
+    virtual TexturePtr _star() const = 0;
 };
 
 struct FeaturedGame {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/render/texture.h"
 #include "sdk/api/delegates.h"
 #include "sdk/api/locales.h"
 
@@ -58,6 +59,9 @@ class IViewGoCategory {
 public:
     static inline Ref<IViewGoCategory> _this;
     virtual ~IViewGoCategory() = default;
+
+    /// `texture2D` is the tapped tile's picture when that is a wide one, and else null.
+    virtual void ShowDetail(std::shared_ptr<RuleGameAll> rule, TexturePtr texture2D) = 0;
 };
 
 class IViewGoMyGames {
@@ -67,6 +71,10 @@ public:
 
     /// The installed games, in the server's order.
     virtual void SetMyGames(const std::vector<std::shared_ptr<RuleGameAll>>& games) = 0;
+    /// An installed game was tapped.
+    virtual void ClickItem(const std::string& package) = 0;
+    /// A suggestion was tapped.
+    virtual void ClickLikeItem(const std::string& urlClick) = 0;
 };
 
 }  // namespace kibu
