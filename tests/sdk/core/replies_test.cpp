@@ -42,6 +42,15 @@ struct Pages final : Tracked, IScrollCategories, ILikeGames, IViewSettingAccount
         listSizes.push_back(categories.size());
     }
     void CreateRows() override {}
+    void OnAddItemForLoad(Category::Item&) override {}
+    const Material& _materialPerfectRoundedCorners() const override {
+        static const Material plain;
+        return plain;
+    }
+    float _pointLeft() const override { return 0; }
+    float _pointLeftItem() const override { return 0; }
+    TexturePtr _panelLike() const override { return nullptr; }
+    TexturePtr _star() const override { return nullptr; }
     EMode _eMode() const override { return EMode::_LOGIN; }
     void SetCountDevices(int count) override { devices = count; }
     void SetMode_SUCCESS(const std::string&, const std::string&) override {}
