@@ -232,8 +232,13 @@ TEST_F(Offers, ThePopupOpensAndClosesWithoutItsPictureAndVideo) {
     EXPECT_TRUE(IsBarShowing());
 }
 
-TEST_F(Offers, APictureThatArrivesAfterThePopupClosedOpensNothing) {
-    server.Fail(StandinServer::kImages);  // so that it is asked for each time
+/// Nothing gets into the cache, so a picture is asked for each time.
+class OffersWithoutPictures : public Offers {
+protected:
+    OffersWithoutPictures() { server.Fail(StandinServer::kImages); }
+};
+
+TEST_F(OffersWithoutPictures, APictureThatArrivesAfterThePopupClosedOpensNothing) {
     for (const DL_OnDone& close :
          {DL_OnDone([] { Ads().GameOfferHide(nullptr); }), DL_OnDone([] { Views().CloseEarly(); })}) {
         ShowBar();

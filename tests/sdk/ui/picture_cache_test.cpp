@@ -12,7 +12,8 @@ using testing::SizeIs;
 
 class PictureCache : public KitTest {
 protected:
-    static constexpr const char* kPath = "owl/scene_288x512.jpg";
+    /// No row of the catalogue shows it, so the kit does not fetch it by itself.
+    static constexpr const char* kPath = "rocket/scene_288x512.jpg";
 
     void SetUp() override { ASSERT_TRUE(Start()); }
 
@@ -30,7 +31,7 @@ protected:
 
 TEST_F(PictureCache, APictureIsDownloadedOnceAndKeptForLaterRuns) {
     EXPECT_EQ(Load(kPath), 288);
-    EXPECT_THAT(Files::Read(Files::InDataFolder("owl$scene_288x512.jpg")).value(),
+    EXPECT_THAT(Files::Read(Files::InDataFolder("rocket$scene_288x512.jpg")).value(),
                 testing::StartsWith("\xff\xd8"));
     dbTexture::Save(*Square(4), kPath);
 
@@ -42,7 +43,7 @@ TEST_F(PictureCache, APictureIsDownloadedOnceAndKeptForLaterRuns) {
 
 TEST_F(PictureCache, AFileThatIsNoPictureReadsAsMissingAndIsReplaced) {
     for (const char* content : {"", "rubbish"}) {
-        Files::Write(Files::InDataFolder("owl$scene_288x512.jpg"), content);
+        Files::Write(Files::InDataFolder("rocket$scene_288x512.jpg"), content);
         EXPECT_FALSE(IdbTexture::_this->LoadLocal(kPath));
         EXPECT_EQ(Load(kPath), 288);
         EXPECT_TRUE(IdbTexture::_this->LoadLocal(kPath));
