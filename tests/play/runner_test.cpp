@@ -63,7 +63,7 @@ TEST_F(RunnerTest, CollectEveryKindReplayAndLeave) {
     };
     PlayUntil("ostrich/time");
     afterFrame = nullptr;
-    EXPECT_EQ(gained, 5);
+    EXPECT_THAT(gained, testing::AnyOf(5, 4)) << "five seconds, less one if the clock ticks in that frame";
     EXPECT_TRUE(Find("Time/Effect")->IsActiveInHierarchy());
 
     ASSERT_TRUE(WaitUntil([] { return Counter("time") == 0; }, 80));

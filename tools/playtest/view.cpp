@@ -128,7 +128,8 @@ void AddKitTiles(std::vector<Touchable>& touchables) {
             }
             const Rect area = AreaAround({tile->Get<Collider>()->Bounds()}, *IKibuViews::_this->_camera());
             if (const std::optional<Vec2> point = UncoveredPoint(list->_colliderScroll(), area)) {
-                touchables.push_back({.object = tile, .point = *point, .area = area, .kind = Touchable::Kind::button});
+                touchables.push_back(
+                    {.object = tile, .point = *point, .area = area, .kind = Touchable::Kind::button});
             }
         }
     }

@@ -107,7 +107,9 @@ void ViewGoMain::OpenBar(DL_OnDone onDone) {
 }
 
 void ViewGoMain::OpenFullPage(Ref<IAViewGo> page) {
-    HidePanel({this, [this, page] { IGameOffers::_this->OnSetViewActive(page, true, kFullPageColor, _onBeforeShowing); }});
+    HidePanel({this, [this, page] {
+                   IGameOffers::_this->OnSetViewActive(page, true, kFullPageColor, _onBeforeShowing);
+               }});
 }
 
 void ViewGoMain::OpenSpecialOffer() {

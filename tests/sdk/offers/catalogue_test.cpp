@@ -25,7 +25,9 @@ protected:
         Run(1);
     }
     static std::shared_ptr<RuleGameAll> Game(int appId) { return ScenarioGameOffer::_this->GetRule(appId); }
-    static TexturePtr Picture(std::string_view path) { return Part(path).Get<SpriteRenderer>()->sprite->GetTexture(); }
+    static TexturePtr Picture(std::string_view path) {
+        return Part(path).Get<SpriteRenderer>()->sprite->GetTexture();
+    }
     static bool IsPlaying() { return Part("VideoMotor").Get<VideoPlayer>()->IsPlaying(); }
     static std::vector<std::string> Suggested() {
         std::vector<std::string> titles;
@@ -41,8 +43,9 @@ protected:
 TEST_F(CataloguePages, OddCategoriesGiveEmptyRowsOrTheLargeFallback) {
     std::string configuration = server.Configuration();
     const std::string list = R"("L":[)";
-    configuration.insert(configuration.find(list) + list.size(),
-                         R"({"cat":2,"r":3,"appid":[12,40]},{"cat":6,"r":1},{"cat":9,"r":-4,"appid":[103]},)");
+    configuration.insert(
+        configuration.find(list) + list.size(),
+        R"({"cat":2,"r":3,"appid":[12,40]},{"cat":6,"r":1},{"cat":9,"r":-4,"appid":[103]},)");
     server.Script("/init", configuration);
     server.Fail(StandinServer::kImages);
     Open(EButton::_GAME_OFFER_CATEGORY);

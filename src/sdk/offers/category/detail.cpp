@@ -92,8 +92,13 @@ void Detail::Hide() {
 void Detail::SetAudioMute() { IVideoMotor::_this->SetAudioMute(); }
 
 void Detail::SetPortrait() {
-    constexpr InstallLook kLook{.y = -0.55f, .density = 800, .size = {0.89f, 0.18f}, .radius = 54,
-                                .outline = 10, .fontSize = 61, .captionY = 0.005f};
+    constexpr InstallLook kLook{.y = -0.55f,
+                                .density = 800,
+                                .size = {0.89f, 0.18f},
+                                .radius = 54,
+                                .outline = 10,
+                                .fontSize = 61,
+                                .captionY = 0.005f};
     constexpr float kVideoShare = 0.84f;  // of the room above the tags
     LayOut(kLook);
     const float bottom = _tags.FirstY() + _tags.Height() / 2;
@@ -101,8 +106,13 @@ void Detail::SetPortrait() {
 }
 
 void Detail::SetLandscape() {
-    constexpr InstallLook kLook{.y = -0.4f, .density = 500, .size = {1.3f, 0.25f}, .radius = 55,
-                                .outline = 13, .fontSize = 80, .captionY = 0};
+    constexpr InstallLook kLook{.y = -0.4f,
+                                .density = 500,
+                                .size = {1.3f, 0.25f},
+                                .radius = 55,
+                                .outline = 13,
+                                .fontSize = 80,
+                                .captionY = 0};
     constexpr float kVideoAspect = 16.0f / 9;
     LayOut(kLook);
     const float bottom = kLook.y + kLook.size.y / 2;
@@ -114,7 +124,8 @@ void Detail::LayOut(const InstallLook& look) {
     mh_butInstall->Set(0, look.y, IViewResources::_this->_rect_180_angle_0_texture(),
                        ViewResources::kRectBorder, look.density, look.size);
     AView::SetRoundOutlineColor(*mh_butInstall->_spRen(), look.radius, look.outline, kWhite);
-    AView::SetTextMeshInfo(*mh_butInstall->_text(), TextAnchor::MiddleCenter, look.fontSize, 0, look.captionY);
+    AView::SetTextMeshInfo(*mh_butInstall->_text(), TextAnchor::MiddleCenter, look.fontSize, 0,
+                           look.captionY);
     SetOrientationForCategory();
 }
 
@@ -139,7 +150,8 @@ void Detail::SetOrientationForCategory() {
         _tags.Fill(m_ruleGameAll.get(), kStacked, ContentWidth());
         _tags.Stack(kStackY);
     } else {
-        _tags.Fill(m_ruleGameAll.get(), IKibuViews::_this->_isSquare() ? kInShortLine : kInLine, ContentWidth());
+        _tags.Fill(m_ruleGameAll.get(), IKibuViews::_this->_isSquare() ? kInShortLine : kInLine,
+                   ContentWidth());
         _tags.Line(kLineY, kLineGap);
     }
 }

@@ -50,7 +50,9 @@ void ViewGoCategory::OnClick(AButton& aButton) {
     }
 }
 
-void ViewGoCategory::Install() { OpenGame(mc_detail->_ruleGameAll()->_package(), EAdUnitType::_INTERSTITIAL); }
+void ViewGoCategory::Install() {
+    OpenGame(mc_detail->_ruleGameAll()->_package(), EAdUnitType::_INTERSTITIAL);
+}
 
 void ViewGoCategory::SetPause(bool isPause) {
     LogPause("PageCategory", isPause);

@@ -19,10 +19,14 @@ public:
     void SetPortrait();
     void SetLandscape();
 
-    void SetData(const std::vector<TGameOfferCategory>& categories) override { mm_tGameOfferCategory = categories; }
+    void SetData(const std::vector<TGameOfferCategory>& categories) override {
+        mm_tGameOfferCategory = categories;
+    }
     void CreateRows() override;
     void OnAddItemForLoad(Category::Item& item) override { ml_items.emplace_back(&item); }
-    const Material& _materialPerfectRoundedCorners() const override { return mr_materialPerfectRoundedCorners; }
+    const Material& _materialPerfectRoundedCorners() const override {
+        return mr_materialPerfectRoundedCorners;
+    }
 
 private:
     struct Look;

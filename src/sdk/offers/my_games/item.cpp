@@ -12,7 +12,9 @@ constexpr float kCornerRadius = 64;
 
 }  // namespace
 
-void Item::_pixelPerUnitForLandscape(float width) { *m_pixelPerUnit = width != 0 ? kPictureWidth / width : 0; }
+void Item::_pixelPerUnitForLandscape(float width) {
+    *m_pixelPerUnit = width != 0 ? kPictureWidth / width : 0;
+}
 
 TexturePtr Item::Fallback() { return dbTexture::_dbTextureResource().front()._888_500(); }
 

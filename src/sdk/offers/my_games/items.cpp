@@ -125,7 +125,8 @@ void Items::Grow(bool isVertical) {
         const float distance = std::abs(PlaceOnAxis(*tile->_trans(), isVertical) - m_itemChangeSizePoint);
         if (distance < m_itemChangeSizeHeight) {
             const float nearness = 1 - distance / m_itemChangeSizeHeight;
-            tile->_trans()->SetLocalScaleXY(1 + (isVertical ? mac_scale.Evaluate(nearness) : nearness) * kGrowth);
+            tile->_trans()->SetLocalScaleXY(1 +
+                                            (isVertical ? mac_scale.Evaluate(nearness) : nearness) * kGrowth);
             wasInside = true;
         } else if (wasInside) {
             return;

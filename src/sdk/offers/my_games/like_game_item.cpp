@@ -69,20 +69,47 @@ void LikeGameItem::SetLanguage() {
 void LikeGameItem::Click() { IViewGoMyGames::_this->ClickLikeItem(m_ruleGamesAll->_urlClick()); }
 
 void LikeGameItem::SetPortrait(float posY) {
-    static constexpr Look kLook{.backdropDensity = 720, .outlineScale = {1.014f, 1.03f}, .outlineX = 0.004f,
-        .titleFont = 40, .titleY = 0.065f, .iconDensity = 920, .discDensity = 920, .arrowDensity = 840,
-        .badge = {-0.034f, -0.03f}, .stars = {-0.3f, -0.04f}, .starDensity = 760, .starStep = 0.06f};
+    static constexpr Look kLook{.backdropDensity = 720,
+                                .outlineScale = {1.014f, 1.03f},
+                                .outlineX = 0.004f,
+                                .titleFont = 40,
+                                .titleY = 0.065f,
+                                .iconDensity = 920,
+                                .discDensity = 920,
+                                .arrowDensity = 840,
+                                .badge = {-0.034f, -0.03f},
+                                .stars = {-0.3f, -0.04f},
+                                .starDensity = 760,
+                                .starStep = 0.06f};
     LayOut(kLook);
     mh_trans->SetLocalXY({mh_collider->size.x / 2, posY});
 }
 
 void LikeGameItem::SetLandscape(float posY, bool isSquare) {
-    static constexpr Look kSquare{.backdropDensity = 590, .outlineScale = {1.018f, 1.04f}, .outlineX = 0.006f,
-        .titleFont = 80, .titleY = 0.08f, .iconDensity = 754, .discDensity = 660, .arrowDensity = 610,
-        .badge = {-0.022f, -0.044f}, .stars = {-0.35f, -0.056f}, .starDensity = 623, .starStep = 0.08f};
-    static constexpr Look kWide{.backdropDensity = 360, .outlineScale = {1.018f, 1.04f}, .outlineX = 0.008f,
-        .titleFont = 80, .titleY = 0.1f, .iconDensity = 460, .discDensity = 460, .arrowDensity = 420,
-        .badge = {-0.037f, -0.08f}, .stars = {-0.6f, -0.08f}, .starDensity = 380, .starStep = 0.12f};
+    static constexpr Look kSquare{.backdropDensity = 590,
+                                  .outlineScale = {1.018f, 1.04f},
+                                  .outlineX = 0.006f,
+                                  .titleFont = 80,
+                                  .titleY = 0.08f,
+                                  .iconDensity = 754,
+                                  .discDensity = 660,
+                                  .arrowDensity = 610,
+                                  .badge = {-0.022f, -0.044f},
+                                  .stars = {-0.35f, -0.056f},
+                                  .starDensity = 623,
+                                  .starStep = 0.08f};
+    static constexpr Look kWide{.backdropDensity = 360,
+                                .outlineScale = {1.018f, 1.04f},
+                                .outlineX = 0.008f,
+                                .titleFont = 80,
+                                .titleY = 0.1f,
+                                .iconDensity = 460,
+                                .discDensity = 460,
+                                .arrowDensity = 420,
+                                .badge = {-0.037f, -0.08f},
+                                .stars = {-0.6f, -0.08f},
+                                .starDensity = 380,
+                                .starStep = 0.12f};
     LayOut(isSquare ? kSquare : kWide);
     mh_trans->SetLocalXY({0, posY});
 }
@@ -101,7 +128,8 @@ void LikeGameItem::LayOut(const Look& look) {
 }
 
 void LikeGameItem::PlaceBadge() {
-    mh_spRenInstallFon->sprite = ViewResources::CreateSprite(IViewResources::_this->_circle_68(), _look->discDensity);
+    mh_spRenInstallFon->sprite =
+        ViewResources::CreateSprite(IViewResources::_this->_circle_68(), _look->discDensity);
     mh_spRenInstallFon->Object().SetLocalXY(_look->badge - Vec2(mh_spRenInstallFon->Size().x / 2, 0));
     mh_spRenInstallIcon->sprite =
         ViewResources::CreateSprite(GameOffers::_thisResources->_butInstallMyGames(), _look->arrowDensity);
@@ -130,7 +158,8 @@ void LikeGameItem::TextReSize() {
         return;
     }
     const float width = mh_spRenBg->Size().x;
-    AView::SetTextMeshInfo(*mh_textTitle, TextAnchor::MiddleCenter, _look->titleFont, -width / 2, _look->titleY);
+    AView::SetTextMeshInfo(*mh_textTitle, TextAnchor::MiddleCenter, _look->titleFont, -width / 2,
+                           _look->titleY);
     AView::FitText(*mh_textTitle, width * kTitleShare);
 }
 

@@ -35,7 +35,8 @@ std::vector<int> LikeGames::Candidates(const std::vector<std::shared_ptr<RuleGam
     std::vector<int> ids;
     for (std::size_t i = 1; i < mm_tGameOfferCategory.size(); ++i) {
         for (const int id : mm_tGameOfferCategory[i].appid) {
-            if (std::ranges::count(installed, id, &RuleGameAll::_appId) > 0 || std::ranges::count(ids, id) > 0) {
+            if (std::ranges::count(installed, id, &RuleGameAll::_appId) > 0 ||
+                std::ranges::count(ids, id) > 0) {
                 continue;
             }
             ids.push_back(id);

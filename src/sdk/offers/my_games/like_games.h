@@ -19,7 +19,9 @@ public:
     void SetPortrait();
     void SetLandscape();
 
-    void SetData(const std::vector<TGameOfferCategory>& categories) override { mm_tGameOfferCategory = categories; }
+    void SetData(const std::vector<TGameOfferCategory>& categories) override {
+        mm_tGameOfferCategory = categories;
+    }
     float _pointLeft() const override { return Object().LocalPosition().x; }
     float _pointLeftItem() const override { return mm_extraGamesItems.front()->_pointLeft(); }
     TexturePtr _panelLike() const override { return mr_panelLike; }
