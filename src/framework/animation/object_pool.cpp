@@ -54,7 +54,7 @@ int ObjectPool_DefGet::GetPrefabId(ObjectPool& objectPool) {
     switch (_defType) {
         case DEF_TYPE::random: break;
         case DEF_TYPE::id_single: return _idSingle;
-        case DEF_TYPE::id_range: return Random::Int(_idRarnge.x, _idRarnge.y);
+        case DEF_TYPE::id_range: return Random::Int(_idRarnge);
         case DEF_TYPE::prefab_single: return objectPool.IndexOf(_prefabSingle);
         case DEF_TYPE::prefabs_list:
             return _prefabsList.empty() ? -1 : objectPool.IndexOf(Random::Pick(_prefabsList));

@@ -16,6 +16,8 @@ public:
 
     /// From `from` up to, but without, `to`; `from` when the range is empty.
     static int Int(int from, int to);
+    /// From x up to, but without, y of `range`.
+    static int Int(IntVec2 range) { return Int(range.x, range.y); }
     /// Both ends included.
     static float Float(float from, float to);
     /// Between x and y of `range`.

@@ -5,7 +5,7 @@
 
 namespace kibu {
 
-void TimeBonus::Init() { _addTimeLeft = Random::Int(_addtimeRange.x, _addtimeRange.y); }
+void TimeBonus::Init() { _addTimeLeft = Random::Int(_addtimeRange); }
 
 void TimeBonus::Count(Vec3 position) {
     if (--_addTimeLeft <= 0) {

@@ -91,7 +91,7 @@ int Jump_ParalaxItem_Tree::GetRngK() const {
     return PercentAt(kOneSideChances, _paralaxLayer->TotalGenItemsCount());
 }
 
-int Jump_ParalaxItem_Tree::GetNextTime() { return Random::Int(kTreesBetweenClocks.x, kTreesBetweenClocks.y); }
+int Jump_ParalaxItem_Tree::GetNextTime() { return Random::Int(kTreesBetweenClocks); }
 
 Jump_ParalaxItem_TreeBonus::BONUS_TYPE Jump_ParalaxItem_Tree::GetBonusType() const {
     using BONUS_TYPE = Jump_ParalaxItem_TreeBonus::BONUS_TYPE;

@@ -26,7 +26,7 @@ void Runner_Character::SetFast(bool flag) { _mover->SetFast(flag); }
 void Runner_Character::OnHide_Complete(ObjectAnimation&) {
     _mover->LeaveTouchHub();
     Object().SetActive(false);
-    OnCharacter_LevelComplete.Raise();
+    OnCharacter_LevelComplete();
 }
 
 }  // namespace kibu

@@ -10,8 +10,10 @@ class Runner_Character_Mover;
 
 class Runner_Character final : public Component {
 public:
+    using actionCharacter = Callback<>;
+
     /// It has left the view.
-    Event<> OnCharacter_LevelComplete;
+    actionCharacter OnCharacter_LevelComplete;
 
     void Describe(Fields& f) override;
 

@@ -31,7 +31,7 @@ void Runner_General::Init() {
     Common_ScoredGame::Init();
     _score->OnScore_PlayComplete = {this, &Runner_General::OnScore_PlayComplete};
     _score->Init();
-    _character->OnCharacter_LevelComplete.Add({this, &Runner_General::OnCharacter_LevelComplete});
+    _character->OnCharacter_LevelComplete = {this, &Runner_General::OnCharacter_LevelComplete};
     _character->Init();
 }
 

@@ -10,8 +10,6 @@ static const ComponentType<Runner_ParalaxLayer> kLayer{"Runner_ParalaxLayer"};
 
 namespace {
 
-int Draw(IntVec2 range) { return Random::Int(range.x, range.y); }
-
 /// True when the counter has just passed 0. One that is already below stays there.
 bool CountDown(int& counter) { return counter >= 0 && counter-- == 0; }
 
@@ -54,10 +52,10 @@ Runner_ParalaxLayer::ITEM_TYPE Runner_ParalaxLayer::GetPrefabType() {
         type = ITEM_TYPE::time;
     }
     if (_nextSpeed < 0) {
-        _nextSpeed = Draw(_genSpeedRange);
+        _nextSpeed = Random::Int(_genSpeedRange);
     }
     if (_nextTimer < 0) {
-        _nextTimer = Draw(_genTimerRange);
+        _nextTimer = Random::Int(_genTimerRange);
     }
     --_nextBonus;
     return type;
@@ -75,7 +73,7 @@ int Runner_ParalaxLayer::GetPrefabId(ITEM_TYPE type) const {
 Routine Runner_ParalaxLayer::OnGen_Wait() {
     _isActiveGeneration = false;
     co_await Seconds(Random::Float(_genDelayRange));
-    _nextBonus = Draw(_genCountRange);
+    _nextBonus = Random::Int(_genCountRange);
     if (_genCount > 0 && !_genOffsetsY.empty()) {
         ChangeHeight();
     }

@@ -51,8 +51,7 @@ private:
 
     Ref<SceneObject> _transform;
     Ref<SkeletonAnimation> _skeletonAnimation;
-    // In progress a second: what a tap gives, the fastest sinking, and the change in each second between
-    // them.
+    // In progress a second: what a tap gives, the fastest sinking, and the change in each second.
     float _jumpVelocityMax = 1;
     float _jumpVelocityMin = -1;
     float _jumpVelocityDecrease = -1;

@@ -32,13 +32,13 @@ void Game8_LayerCollect::Describe(Fields& f) {
 
 void Game8_LayerCollect::Init_Virtual() {
     _isActiveGeneration = false;
-    _nextBonusCount = Random::Int(_bonusCountRange.x, _bonusCountRange.y);
+    _nextBonusCount = Random::Int(_bonusCountRange);
     StartRoutine(OnActivation_Delay(Random::Float(_startDelayRange)));
 }
 
 Routine Game8_LayerCollect::OnActivation_Delay(float delay) {
     _itemBetweenOffsetY = Random::Float(_starBetweenOffsetY);
-    _nextGroupCount += Random::Int(_groupCountRange.x, _groupCountRange.y);
+    _nextGroupCount += Random::Int(_groupCountRange);
     co_await Seconds(delay);
     _count = 0;
     _isActiveGeneration = true;
@@ -53,7 +53,7 @@ Ref<ParalaxItem> Game8_LayerCollect::GetItem() {
     const Ref<Game8_Item> item = ParalaxLayer::GetItem().As<Game8_Item>();
     const bool isGift = TotalGenItemsCount() >= _nextBonusCount;
     if (isGift) {
-        _nextBonusCount += Random::Int(_bonusCountRange.x, _bonusCountRange.y);
+        _nextBonusCount += Random::Int(_bonusCountRange);
     }
     item->SetItemType(isGift ? Game8_Item::ITEM_TYPE::bonus : Game8_Item::ITEM_TYPE::star);
     ++_count;

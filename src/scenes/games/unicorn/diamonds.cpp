@@ -21,8 +21,6 @@ namespace {
 constexpr float kArchHeight = 0.4f;
 constexpr float kWobble = 0.05f;
 
-int DrawCount(IntVec2 range) { return Random::Int(range.x, range.y); }
-
 }  // namespace
 
 // Item
@@ -116,7 +114,7 @@ void Game6_PadialParalax_LayerDiamonds::Describe(Fields& f) {
 }
 
 void Game6_PadialParalax_LayerDiamonds::Init_Virtual() {
-    _bonusCountLeft = DrawCount(_bonusCountRange);
+    _bonusCountLeft = Random::Int(_bonusCountRange);
     StartRoutine(OnStart_Delay());
 }
 
@@ -126,7 +124,7 @@ Routine Game6_PadialParalax_LayerDiamonds::GenerateAfter(Vec2 delayRange) {
 }
 
 void Game6_PadialParalax_LayerDiamonds::GenerationDiamonds() {
-    _itemCountLeft = DrawCount(_diamondCountRange);
+    _itemCountLeft = Random::Int(_diamondCountRange);
     _isGeneration = true;
 }
 
@@ -134,7 +132,7 @@ Ref<Game6_PadialParalax_Item> Game6_PadialParalax_LayerDiamonds::GetItem() {
     using enum Game6_PadialParalax_ItemDiamonds::ITEM_TYPE;
     const Ref<Item> item = Game6_PadialParalax_Layer::GetItem();
     const bool isBonus = _bonusCountLeft == 0;
-    _bonusCountLeft = isBonus ? DrawCount(_bonusCountRange) : _bonusCountLeft - 1;
+    _bonusCountLeft = isBonus ? Random::Int(_bonusCountRange) : _bonusCountLeft - 1;
     if (--_itemCountLeft == 0) {
         StartRoutine(OnLoop_Delay());
         _isGeneration = false;
