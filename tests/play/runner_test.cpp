@@ -4,7 +4,7 @@
 #include "framework/sound/audio_controller.h"
 #include "framework/widgets/score_main.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "play/play_test.h"
+#include "play/scored_game_test.h"
 #include "scenes/games/runner/character.h"
 #include "scenes/games/runner/layer.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 using Kind = Runner_ParalaxItem::ITEM_TYPE;
 
-class RunnerTest : public PlayTest {
+class RunnerTest : public ScoredGameTest {
 protected:
     static Vec3 Ostrich() { return Find<Runner_Character>()->Object().Position(); }
     static std::string Act() { return Find<SkeletonAnimation>("Ostrich")->CurrentAnimation(); }
@@ -71,15 +71,12 @@ TEST_F(RunnerTest, CollectEveryKindReplayAndLeave) {
     Forget();
     Tap("Sky");
     EXPECT_EQ(Heard("ostrich/fly"), 0);
-    WaitForTouchable("Btn_Again", 5);
-    EXPECT_THAT(Texts(), testing::Contains(std::to_string(Counter("score"))));
+    const int result = std::stoi(Result(5));
+    EXPECT_EQ(result, Counter("score"));
     Wait(1);
     EXPECT_EQ(Speed(), 0);
 
-    const Ref<Runner_Character> old = Find<Runner_Character>();
-    Tap("Btn_Again");
-    ASSERT_TRUE(WaitUntil([&] { return !old; }));
-    WaitForLevel(LEVEL_TYPE::Game_Runner);
+    Replay();
     EXPECT_EQ(Counter("score"), 0);
     Tap("Sky");
     EXPECT_EQ(Heard("ostrich/fly"), 1);
@@ -143,8 +140,7 @@ TEST_F(RunnerTest, LeftAloneItEndsAndItemsComeInGroupsAtChangingHeights) {
         EXPECT_THAT(groups[i].size(), testing::AnyOf(4, 5, 6));
         EXPECT_GT(std::abs(groups[i].front() - groups[i + 1].front()), 0.2f);
     }
-    Tap("Btn_Games");
-    WaitForLevel(LEVEL_TYPE::GameSelect);
+    LeaveBy("Btn_Games");
 }
 
 }  // namespace

@@ -3,11 +3,8 @@
 #include <set>
 
 #include "framework/sound/audio_controller.h"
-#include "framework/widgets/score_counter.h"
-#include "framework/widgets/timer.h"
-#include "framework/widgets/timer_progress.h"
 #include "platform/render/sprite_renderer.h"
-#include "play/play_test.h"
+#include "play/scored_game_test.h"
 #include "scenes/games/space/items.h"
 #include "scenes/games/space/layers.h"
 #include "scenes/games/space/rocket.h"
@@ -17,13 +14,11 @@ namespace {
 
 using enum Game8_Item::ITEM_TYPE;
 
-class SpaceTest : public PlayTest {
+class SpaceTest : public TimedGameTest {
 protected:
     static Vec3 Rocket() { return Find<Game8_Rocket>()->Object().Position(); }
     static float Speed() { return Find<ParalaxController>()->CurSpeed(); }
     static float Flame() { return Find("Flame")->LocalScale().y; }
-    static float TimeLeft() { return UICounter_Timer::instance->Progress()->TimeLeft(); }
-    static int Score() { return UICounter_Score::CurScore(); }
     static bool IsEngineHeard() {
         return AudioController::instance->IsSoundPlay(SOUND_TYPE::Game8_Rocket_Fly);
     }
@@ -98,17 +93,12 @@ TEST_F(SpaceTest, CollectStallRecoverReplayAndLeave) {
 
     ASSERT_TRUE(WaitUntil([] { return !IsEngineHeard(); }, 120));
     const int score = Score();
-    WaitForTouchable("Btn_Again", 5);
-    EXPECT_EQ(Score(), score) << "nothing is collected on the way out";
-    EXPECT_THAT(Texts(), testing::Contains(std::to_string(score)));
+    EXPECT_EQ(std::stoi(Result(5)), score) << "nothing is collected on the way out";
 
-    const Ref<Game8_Rocket> old = Find<Game8_Rocket>();
-    Tap("Btn_Again");
-    ASSERT_TRUE(WaitUntil([&] { return !old; }));
+    Replay();
     ASSERT_TRUE(WaitUntil(IsEngineHeard));
     EXPECT_EQ(Score(), 0);
-    Tap("BtnBack");
-    WaitForLevel(LEVEL_TYPE::GameSelect);
+    LeaveBy("BtnBack");
     EXPECT_FALSE(IsEngineHeard());
 }
 
@@ -141,8 +131,7 @@ TEST_F(SpaceTest, LeftAloneItEndsAndEverythingComesFromOutOfViewWithinReach) {
     };
     WaitForTouchable("Btn_Games", 120);
     afterFrame = nullptr;
-    Tap("Btn_Games");
-    WaitForLevel(LEVEL_TYPE::GameSelect);
+    LeaveBy("Btn_Games");
 }
 
 TEST_F(SpaceTest, AnItemPooledInMidEffectComesBackWholeAndStays) {

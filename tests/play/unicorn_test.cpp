@@ -1,11 +1,11 @@
 // The unicorn game, played by touches, and the wheel that it runs on.
 #include <algorithm>
+#include <set>
 
-#include "framework/widgets/score_counter.h"
-#include "framework/widgets/timer.h"
-#include "framework/widgets/timer_progress.h"
+#include "framework/touch/touch_controller.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "play/play_test.h"
+#include "play/scored_game_test.h"
 #include "scenes/games/unicorn/character.h"
 #include "scenes/games/unicorn/diamonds.h"
 #include "scenes/games/unicorn/rainbow.h"
@@ -20,9 +20,8 @@ constexpr float kEarly = 0.56f;
 constexpr float kLate = 0.04f;
 constexpr float kComfortable = 0.3f;
 
-class UnicornTest : public PlayTest {
+class UnicornTest : public TimedGameTest {
 protected:
-    static float TimeLeft() { return UICounter_Timer::instance->Progress()->TimeLeft(); }
     static float Height() { return Find("Unicorn")->Position().y; }
     static const std::vector<Vec2>& Gaps() { return Find<Game6_PadialParalax_LayerRainbow>()->HolesPos(); }
     bool HasFallen() const { return Heard("Unicorn_Fall") > 0; }
@@ -69,22 +68,27 @@ TEST_F(UnicornTest, CollectsFallsReplaysAndLeaves) {
     EXPECT_EQ(Heard("Unicorn_Jump"), 2) << "a fallen unicorn cannot jump";
     EXPECT_LT(Height(), -1.4f);
     EXPECT_EQ(TimeLeft(), timeLeft);
-    const int score = UICounter_Score::CurScore();
+    const int score = Score();
     EXPECT_GT(score, 5);
     EXPECT_EQ(Heard("Collect_Diamand"), score);
-    EXPECT_THAT(Texts(), testing::Contains(std::to_string(score)));
+    EXPECT_EQ(std::stoi(Result()), score);
 
-    const auto old = Find<Game6_Character>();
-    Tap("Btn_Again");
-    ASSERT_TRUE(WaitUntil([&] { return !old; }));
-    WaitForLevel(LEVEL_TYPE::Game_Unicorn);
-    EXPECT_EQ(UICounter_Score::CurScore(), 0);
+    Replay();
+    EXPECT_EQ(Score(), 0);
     WaitForTouchable("BtnBack");
     Forget();
-    Tap("BtnBack");
-    WaitForLevel(LEVEL_TYPE::GameSelect);
+    LeaveBy("BtnBack");
     Tap(Vec2{2, 2});
     EXPECT_EQ(Heard("Unicorn_Jump"), 0) << "neither a button nor a tap in the next level makes it jump";
+}
+
+TEST_F(UnicornTest, ADestroyedUnicornLeavesNoRecordInTheTouchHub) {
+    Start(LEVEL_TYPE::Game_Unicorn);
+    const Ref<ITouchController> unicorn = Find<Game6_Character>();
+    ASSERT_NE(TouchController::instance->GetEventStruct(unicorn), nullptr);
+    Find("Unicorn")->Destroy();
+    Step();
+    EXPECT_EQ(TouchController::instance->GetEventStruct(unicorn), nullptr);
 }
 
 TEST_F(UnicornTest, EndsWithoutAnyTouch) {
@@ -93,8 +97,7 @@ TEST_F(UnicornTest, EndsWithoutAnyTouch) {
     EXPECT_FALSE(HasFallen()) << "the child needs a moment before the first gap";
     WaitForTouchable("Btn_Games");
     EXPECT_EQ(Heard("Unicorn_Fall"), 1);
-    Tap("Btn_Games");
-    WaitForLevel(LEVEL_TYPE::GameSelect);
+    LeaveBy("Btn_Games");
 }
 
 TEST_F(UnicornTest, EveryGapLeavesTimeToTap) {
@@ -121,10 +124,10 @@ TEST_F(UnicornTest, ABonusAddsTimeAndTheTimeOutFreezesTheRun) {
         JumpAGap();
     }
     EXPECT_TRUE(hasGained);
-    EXPECT_EQ(Heard("Collect_Diamand"), UICounter_Score::CurScore());
+    EXPECT_EQ(Heard("Collect_Diamand"), Score());
 
     JumpAGap();
-    UICounter_Timer::instance->Progress()->Init(0.2f);
+    LeaveOnTheClock(0.2f);
     UICounter_Timer::instance->Play();
     Wait(0.4f);
     Forget();
@@ -144,6 +147,26 @@ TEST_F(UnicornTest, DiamondsArchOverTheGaps) {
     EXPECT_NEAR(diamond->GetRadius(gap.y + width / 2), 0.4f, 0.001f);
     EXPECT_NEAR(diamond->GetRadius(gap.x + width / 2), 0.2f, 0.001f);
     EXPECT_EQ(diamond->GetRadius(gap.y - width - 0.1f), 0);
+}
+
+TEST_F(UnicornTest, DiamondsWearNeitherOfTheLastTwoSkins) {
+    Start(LEVEL_TYPE::Game_Unicorn);
+    const Ref<Diamond> diamond = WaitForADiamond();
+    const Ref<SpriteRenderer> picture = diamond->Object().Find("Wobble")->Get<SpriteRenderer>();
+    std::set<SpritePtr> skins;
+    for (int draw = 0; draw < 200; ++draw) {
+        diamond->SetType(Diamond::ITEM_TYPE::diamond);
+        skins.insert(picture->sprite);
+    }
+    EXPECT_EQ(skins.size(), 5) << "of the template's seven";
+    diamond->SetType(Diamond::ITEM_TYPE::bonus);
+    EXPECT_FALSE(skins.contains(picture->sprite));
+}
+
+TEST_F(UnicornTest, AnEdgeOfTheViewBeyondTheWheelLiesLevelWithItsCentre) {
+    Start(LEVEL_TYPE::Game_Unicorn);
+    const Ref<Diamond> diamond = WaitForADiamond();
+    EXPECT_FLOAT_EQ(diamond->GetBorderPoint(8, 5.5f).y, Find("Wheel")->Position().y);
 }
 
 TEST_F(UnicornTest, ADiamondPooledWhileVanishingComesBackWhole) {
