@@ -289,6 +289,14 @@ void Driver::Resize(int width, int height) {
     Step();  // the plugin's answer lays the screens out
 }
 
+void Driver::LoseFocus(float seconds) {
+    Input::CancelAll();
+    Engine::Current().SetFocused(false);
+    Wait(seconds);
+    Engine::Current().SetFocused(true);
+    Step();
+}
+
 void Driver::Background(float seconds) {
     Engine& engine = Engine::Current();
     engine.SetFocused(false);

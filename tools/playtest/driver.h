@@ -89,6 +89,8 @@ public:
     /// A line break presses Enter. Throws unless something is asking for text.
     void Type(std::string_view text);
     void Resize(int width, int height);
+    /// The app runs on for that long without the focus.
+    void LoseFocus(float seconds);
     /// The app is away for that long.
     void Background(float seconds);
 

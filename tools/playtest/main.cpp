@@ -32,6 +32,8 @@ void Playtest(int count, char** arguments) {
     }
     Log::SetPrintLevel(isVerbose ? LogLevel::info : LogLevel::warning);
 
+    driver.options.recordsRequests = false;  // no step reads them, and they would count as memory
+
     const Script script(steps);
     driver.measuresLoading = script.HasBench();
     driver.Start(LevelNamed(level));

@@ -45,28 +45,27 @@ void Monkey::Play(float seconds, Range range) {
 
 void Monkey::Gesture(Range range) {
     const std::vector<Touchable> touchables = Driver::Touchables();
-    std::vector<Touchable> targets = touchables;
-    std::erase_if(targets, [&](const Touchable& touchable) { return IsOutOfRange(touchable, range); });
-
-    const Vec2 from = PickPoint(targets);
-    const Vec2 to = PickPoint(targets);
-    if (IsOutOfRange(from, touchables, range) || IsOutOfRange(to, touchables, range)) {
+    const std::optional<Vec2> from = PickPoint(touchables, range);
+    const std::optional<Vec2> to = PickPoint(touchables, range);
+    if (!from || !to) {
         return;
     }
     const float choice = Between(0, 1);
     if (choice < kTapShare) {
-        _driver.Tap(from);
+        _driver.Tap(*from);
     } else {
-        _driver.Drag(from, to,
+        _driver.Drag(*from, *to,
                      choice < kTapShare + kDragShare ? Between(kShortestDrag, kLongestDrag) : kFlickTime);
     }
 }
 
-Vec2 Monkey::PickPoint(const std::vector<Touchable>& targets) {
-    if (!targets.empty() && Between(0, 1) < kAimedShare) {
-        return targets[_random() % targets.size()].point;
-    }
-    return {Between(0, Screen::Size().x), Between(0, Screen::Size().y)};
+std::optional<Vec2> Monkey::PickPoint(const std::vector<Touchable>& touchables, Range range) {
+    std::vector<Touchable> targets = touchables;
+    std::erase_if(targets, [&](const Touchable& touchable) { return IsOutOfRange(touchable, range); });
+    const Vec2 point = !targets.empty() && Between(0, 1) < kAimedShare
+                           ? targets[_random() % targets.size()].point
+                           : Vec2{Between(0, Screen::Size().x), Between(0, Screen::Size().y)};
+    return IsOutOfRange(point, touchables, range) ? std::nullopt : std::optional(point);
 }
 
 float Monkey::Between(float from, float to) { return std::uniform_real_distribution(from, to)(_random); }

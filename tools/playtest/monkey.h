@@ -20,10 +20,12 @@ public:
 
     /// The last gesture is finished, even if that takes a little longer.
     void Play(float seconds, Range range = Range::anywhere);
+    /// Where it would put a finger now; none when that place is out of its range.
+    std::optional<Vec2> PickPoint(Range range) { return PickPoint(Driver::Touchables(), range); }
 
 private:
     void Gesture(Range range);
-    Vec2 PickPoint(const std::vector<Touchable>& targets);
+    std::optional<Vec2> PickPoint(const std::vector<Touchable>& touchables, Range range);
     float Between(float from, float to);
 
     Driver& _driver;

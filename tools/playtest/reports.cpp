@@ -2,13 +2,20 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "platform/render/display.h"
 #include "platform/storage/json.h"
+#include "playtest/soak.h"
 
 namespace kibu {
 namespace {
+
+constexpr float kTourStay = 5;      // seconds of play in each level
+constexpr int kTourDrawEvery = 30;  // frames
 
 std::string ListOf(std::vector<std::string> texts) {
     std::ranges::transform(texts, texts.begin(), Json::Quote);
@@ -35,6 +42,13 @@ double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;  // it counts kilobytes
+}
+
+double ResidentMegabytes() {
+    double mappedPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * getpagesize() / (1024 * 1024);
 }
 
 }  // namespace
@@ -67,6 +81,38 @@ std::string ReportBench(Driver& driver, Monkey& monkey, float seconds) {
                        loadMilliseconds, Percentile99(*frames, &FrameCost::update),
                        Percentile99(*frames, &FrameCost::whole),
                        std::ranges::max(*frames, {}, &FrameCost::drawCalls).drawCalls, PeakMegabytes());
+}
+
+std::string ReportTour(Driver& driver, Monkey& monkey) {
+    driver.afterFrame = [frame = 0]() mutable {
+        if (++frame % kTourDrawEvery == 0) {
+            Display::Draw();
+            Display::Finish();
+        }
+    };
+    Guide guide(driver);
+    for (const LEVEL_TYPE level : Guide::Levels()) {
+        guide.GoTo(level);
+        monkey.Play(kTourStay, Monkey::Range::inLevel);
+        driver.Forget();
+    }
+    guide.GoTo(LEVEL_TYPE::Start);
+    driver.afterFrame = nullptr;
+    return fmt::format(R"({{"rss_mb": {:.1f}, "peak_rss_mb": {:.0f}}})", ResidentMegabytes(), PeakMegabytes());
+}
+
+std::string ReportSoak(Driver& driver, float seconds) {
+    Soak soak(driver);
+    soak.Play(seconds);
+    const Soak::Tally& tally = soak.GetTally();
+    std::vector<std::string> mishaps;
+    for (const auto& [what, count] : tally.mishaps) {
+        mishaps.push_back(fmt::format(R"("{} in {}": {})", EnumName(what.second), EnumName(what.first), count));
+    }
+    return fmt::format(R"({{"seconds": {}, "levels": {}, "screens": {}, "mishaps": {{{}}}}})",
+                       tally.frames / Driver::kFramesPerSecond, tally.levels.size(),
+                       ListOf(std::vector(tally.screens.begin(), tally.screens.end())),
+                       fmt::join(mishaps, ", "));
 }
 
 }  // namespace kibu

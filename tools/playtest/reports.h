@@ -14,4 +14,11 @@ std::string ReportState(Driver& driver);
 /// must have measured the level's loading.
 std::string ReportBench(Driver& driver, Monkey& monkey, float seconds);
 
+/// Visits every level by touches, with a little monkey play in each and some of the frames drawn, and tells
+/// the memory in use back at the hub, and the most so far.
+std::string ReportTour(Driver& driver, Monkey& monkey);
+
+/// Runs a `Soak`, and tells what it went through.
+std::string ReportSoak(Driver& driver, float seconds);
+
 }  // namespace kibu

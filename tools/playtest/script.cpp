@@ -149,6 +149,14 @@ Script::Action Script::Read(const std::string& verb, Words& words) {
     if (verb == "monkey") {
         return [seconds = words.Seconds()](Stage& stage) { stage.monkey.Play(seconds); };
     }
+    if (verb == "soak") {
+        return [seconds = words.Seconds()](Stage& stage) {
+            stage.out << ReportSoak(stage.driver, seconds) << std::endl;
+        };
+    }
+    if (verb == "tour") {
+        return [](Stage& stage) { stage.out << ReportTour(stage.driver, stage.monkey) << std::endl; };
+    }
     if (verb == "shot") {
         return [file = words.Rest()](Stage&) { Driver::Shot(file); };
     }

@@ -17,7 +17,7 @@ public:
         R"(Steps, parted by ";". A place P is a name, Parent/Child, or X,Y from the top left.
 wait S | tap P | drag P Q S | down P | move P S | up
 type TEXT (a closing \n presses Enter) | resize WxH | background S
-monkey S | shot FILE | state | bench S)";
+monkey S | soak S | shot FILE | state | bench S | tour)";
 
     /// Reads all of it before anything runs. Throws `PlayError`, naming the step.
     explicit Script(std::string_view text);

@@ -1,0 +1,91 @@
+#include "playtest/guide.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "playtest/reports.h"
+#include "sdk/ui/button.h"
+
+namespace kibu {
+namespace {
+
+using enum LEVEL_TYPE;
+
+constexpr float kGlance = 0.3f;  // seconds between two looks at the screen
+constexpr int kMostGlances = 400;
+constexpr std::string_view kBackButton = "BtnBack";
+
+/// The button of one level that opens another; the back button leads the other way.
+struct Door {
+    LEVEL_TYPE from;
+    std::string_view button;
+    LEVEL_TYPE to;
+};
+
+constexpr Door kDoors[]{{Menu, "BtnPlay", Start},
+                        {Start, "BtnKichen", Kitchen},
+                        {Start, "BtnGameroom", Gameroom},
+                        {Start, "BtnBathroom", Bathroom},
+                        {Start, "BtnBedroom", Bedroom},
+                        {Start, "BtnGame", GameSelect},
+                        {GameSelect, "BtnBalloons", Game_Balloons},
+                        {GameSelect, "BtnRunner", Game_Runner},
+                        {GameSelect, "BtnJump", Game_Jump},
+                        {GameSelect, "BtnMemory", Game_Memory},
+                        {GameSelect, "BtnSortBySize", Game_SortBySize},
+                        {GameSelect, "BtnSortByColor", Game_SortByColor},
+                        {GameSelect, "BtnAnimals", Game_Animals},
+                        {GameSelect, "BtnUnicorn", Game_Unicorn},
+                        {GameSelect, "BtnCats", Game_Cats},
+                        {GameSelect, "BtnSpace", Game_Space}};
+
+std::string_view ButtonTowards(LEVEL_TYPE goal, LEVEL_TYPE here) {
+    const Door* door = std::ranges::find(kDoors, goal, &Door::to);
+    if (door == std::end(kDoors)) {
+        return kBackButton;
+    }
+    return door->from == here ? door->button : ButtonTowards(door->from, here);
+}
+
+bool ClosesKitScreen(const Touchable& touchable) {
+    constexpr std::array kRoles{EButton::_QUIT,   EButton::_CLOSED,     EButton::_BACK,          EButton::_LAITER,
+                                EButton::_CANCEL, EButton::_ADS_CLOSED, EButton::_WENT_WRONG_YES};
+    const Ref<AButton> button = touchable.object->Get<AButton>();
+    return button && touchable.kind != Touchable::Kind::quitConfirmation &&
+           std::ranges::count(kRoles, button->_eButton()) > 0;
+}
+
+}  // namespace
+
+std::vector<LEVEL_TYPE> Guide::Levels() {
+    std::vector<LEVEL_TYPE> levels{Menu};
+    for (const Door& door : kDoors) {
+        levels.push_back(door.to);
+    }
+    return levels;
+}
+
+void Guide::GoTo(LEVEL_TYPE level) {
+    for (int glance = 0; glance < kMostGlances && !_driver.HasQuit(); ++glance) {
+        const std::vector<Touchable> touchables = Driver::Touchables();
+        const auto closer = std::ranges::find_if(touchables, ClosesKitScreen);
+        const auto door =
+            std::ranges::find(touchables, ButtonTowards(level, Driver::Level()), &Touchable::Name);
+        if (closer != touchables.end()) {
+            _driver.Tap(closer->point);
+        } else if (door != touchables.end()) {
+            if (Driver::Level() != level) {
+                _driver.Tap(door->point);
+            } else if (Driver::IsRevealed(level)) {
+                return;
+            }
+        }
+        _driver.Wait(kGlance);
+    }
+    _driver.Forget();
+    throw PlayError(fmt::format("there is no way to {} from {}", EnumName(level), ReportState(_driver)));
+}
+
+}  // namespace kibu
