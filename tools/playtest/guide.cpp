@@ -16,6 +16,7 @@ using enum LEVEL_TYPE;
 constexpr float kGlance = 0.3f;  // seconds between two looks at the screen
 constexpr int kMostGlances = 400;
 constexpr std::string_view kBackButton = "BtnBack";
+constexpr std::string_view kResultButton = "Btn_Games";
 
 /// The button of one level that opens another; the back button leads the other way.
 struct Door {
@@ -71,16 +72,18 @@ void Guide::GoTo(LEVEL_TYPE level) {
     for (int glance = 0; glance < kMostGlances && !_driver.HasQuit(); ++glance) {
         const std::vector<Touchable> touchables = Driver::Touchables();
         const auto closer = std::ranges::find_if(touchables, ClosesKitScreen);
-        const auto door =
-            std::ranges::find(touchables, ButtonTowards(level, Driver::Level()), &Touchable::Name);
+        const auto door = std::ranges::find_if(touchables, [level](const Touchable& touchable) {
+            return touchable.Name() == ButtonTowards(level, Driver::Level()) ||
+                   touchable.Name() == kResultButton;
+        });
+        // Some games have no button until their time is up.
+        const bool isThere = Driver::IsRevealed(level) && (door != touchables.end() || level >= Game_Balloons);
         if (closer != touchables.end()) {
             _driver.Tap(closer->point);
-        } else if (door != touchables.end()) {
-            if (Driver::Level() != level) {
-                _driver.Tap(door->point);
-            } else if (Driver::IsRevealed(level)) {
-                return;
-            }
+        } else if (isThere) {
+            return;
+        } else if (door != touchables.end() && Driver::Level() != level) {
+            _driver.Tap(door->point);
         }
         _driver.Wait(kGlance);
     }
