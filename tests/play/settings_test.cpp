@@ -64,6 +64,15 @@ protected:
     }
 };
 
+TEST_F(SettingsPlay, PlayingOnDuringTheirLastFadeLeavesNoBlockerOverTheHub) {
+    OpenSettings();
+    Press("ButPlay");
+    WaitForTouchable("BtnPlay");
+    Tap("BtnPlay");
+    WaitForLevel(LEVEL_TYPE::Start);
+    WaitForTouchable("BtnKichen");
+}
+
 TEST_F(SettingsPlay, PastTheGateTheMusicIsSwitchedOffAndStaysOffAfterARestart) {
     ASSERT_TRUE(WaitUntil(IsAudible));
     OpenGate();

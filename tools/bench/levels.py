@@ -11,6 +11,9 @@ LEVELS = [
     "Game_SortByColor", "Game_Animals", "Game_Unicorn", "Game_Cats", "Game_Space",
 ]
 SECONDS = 20
+TOURS = 20
+MOST_GROWTH = 0.05  # from the second tour to the last
+MOST_TOUR_MB = 230
 # What playtest calls each figure, its heading, and the most it may be.
 FIGURES = [
     ("load_ms", "load ms", 150),
@@ -33,6 +36,22 @@ def print_row(name, cells):
     print(f"{name:<18}" + "".join(f"{cell:>15}" for cell in cells), flush=True)
 
 
+def print_tours(build):
+    """One process visits every level again and again, which shows what a level leaves behind."""
+    command = [build / "playtest", "--size", "1280x720", "-e", "tour;" * TOURS]
+    run = subprocess.run(command, capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"tours: {run.stderr.strip()}")
+    tours = [json.loads(line) for line in run.stdout.splitlines()[-TOURS:]]
+    peak = tours[0]["peak_rss_mb"]
+    second, last = tours[1]["rss_mb"], tours[-1]["rss_mb"]
+    growth = last / second - 1
+    print(f"peak memory over a tour of all levels: {peak} MB{'!' if peak > MOST_TOUR_MB else ''} "
+          f"(at most {MOST_TOUR_MB}); over {TOURS} tours: {tours[-1]['peak_rss_mb']} MB")
+    print(f"memory after tour 2: {second} MB, after tour {TOURS}: {last} MB, "
+          f"{growth:+.1%}{'!' if growth > MOST_GROWTH else ''} (at most {MOST_GROWTH:+.0%})", flush=True)
+
+
 def main():
     build = Path(sys.argv[1]).resolve()
     print_row("level", [heading for _, heading, _ in FIGURES])
@@ -40,6 +59,8 @@ def main():
         result = measure(build, level)
         print_row(level, [f"{result[key]:.3g}{'!' if result[key] > most else ''}" for key, _, most in FIGURES])
     print_row("at most", [most for _, _, most in FIGURES])
+    print()
+    print_tours(build)
     print()
     subprocess.run([build / "sprite_bench"], check=True)
 

@@ -71,15 +71,16 @@ std::vector<LEVEL_TYPE> Guide::Levels() {
 void Guide::GoTo(LEVEL_TYPE level) {
     for (int glance = 0; glance < kMostGlances && !_driver.HasQuit(); ++glance) {
         const std::vector<Touchable> touchables = Driver::Touchables();
-        const auto closer = std::ranges::find_if(touchables, ClosesKitScreen);
+        std::vector<Touchable> closers;
+        std::ranges::copy_if(touchables, std::back_inserter(closers), ClosesKitScreen);
         const auto door = std::ranges::find_if(touchables, [level](const Touchable& touchable) {
             return touchable.Name() == ButtonTowards(level, Driver::Level()) ||
                    touchable.Name() == kResultButton;
         });
         // Some games have no button until their time is up.
         const bool isThere = Driver::IsRevealed(level) && (door != touchables.end() || level >= Game_Balloons);
-        if (closer != touchables.end()) {
-            _driver.Tap(closer->point);
+        if (!closers.empty()) {
+            _driver.Tap(closers[glance % closers.size()].point);  // in turn: a backdrop may do nothing
         } else if (isThere) {
             return;
         } else if (door != touchables.end() && Driver::Level() != level) {

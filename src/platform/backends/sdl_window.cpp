@@ -6,10 +6,9 @@
 #include "platform/render/window.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics driver keeps a few blocks for good and is unloaded before the leak check, so that its frames
-// have no module. Ours always have one.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// The graphics driver keeps a few blocks for good. Were it unloaded before the leak check, its pointers to
+// them would be gone, and its frames would have no names.
+extern "C" int dlclose(void*) { return 0; }
 #endif
 
 namespace kibu {

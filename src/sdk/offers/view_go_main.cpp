@@ -129,9 +129,14 @@ void ViewGoMain::OpenSettings() {
         SetActive_On();
         mc_mainPanel->Show();
     };
+    // The game takes touches during the last fade, and may have had the bar hidden by its end.
+    const auto finish = [this] {
+        if (!_isClosing) {
+            mc_mainPanel->Show();
+        }
+    };
     SetActive_Off();
-    ISettings::_this->Show(true, {this, before}, {this, after}, {this, cancel},
-                           {mc_mainPanel, &MainPanel::Show});
+    ISettings::_this->Show(true, {this, before}, {this, after}, {this, cancel}, {this, finish});
 }
 
 }  // namespace kibu

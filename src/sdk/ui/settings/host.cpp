@@ -67,16 +67,13 @@ void Settings::Init() {
     }
     _this = this;
     _thisResources = this;
-    ForEachPage(&AViewSetting::Init);
+    ForEachPage(&IHostedView::Init);
     AView::SetRoundOutlineColor(*mh_butPlay->_spRen(), kPlayCornerRadius, kPlayOutline, kWhite);
     Object().SetActive(false);
 }
 
-void Settings::ForEachPage(void (AViewSetting::*step)()) {
-    for (const auto& page :
-         {mc_viewSettingMain, mc_viewSettingLegal, mc_viewSettingSupport, mc_viewSettingAccount}) {
-        std::invoke(step, *page);
-    }
+void Settings::ForEachPage(void (IHostedView::*step)()) {
+    InOrder(step, {mc_viewSettingMain, mc_viewSettingLegal, mc_viewSettingSupport, mc_viewSettingAccount});
 }
 
 void Settings::Show(bool isLoginView, DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDone onCancel,
@@ -151,7 +148,7 @@ void Settings::CloseEarly() {
 }
 
 void Settings::SetLanguage() {
-    ForEachPage(&AViewSetting::SetLanguage);
+    ForEachPage(&IHostedView::SetLanguage);
     for (std::size_t i = 0; i < kTabTexts.size(); ++i) {
         ml_buttonSubViewType.at(i)->SetLanguage(Localized(kTabTexts[i]));
     }
@@ -160,12 +157,12 @@ void Settings::SetLanguage() {
 }
 
 void Settings::SetPortrait() {
-    ForEachPage(&AViewSetting::SetPortrait);
+    ForEachPage(&IHostedView::SetPortrait);
     LayOut();
 }
 
 void Settings::SetLandscape() {
-    ForEachPage(&AViewSetting::SetLandscape);
+    ForEachPage(&IHostedView::SetLandscape);
     LayOut();
 }
 

@@ -39,7 +39,7 @@ public:
     TexturePtr _textureClosed_full() const override { return mr_textureClosed_full; }
 
 private:
-    void ForEachPage(void (AViewSetting::*step)());
+    void ForEachPage(void (IHostedView::*step)());
     void SetViewSettingActive(IAViewSetting& page);
     void ShowPattern();
     void Hide();
