@@ -83,5 +83,25 @@ TEST_F(HouseAdsInGame, AResetDuringAnInterstitialRestartsTheGameWithSoundAndTouc
     WaitForLevel(LEVEL_TYPE::Start);
 }
 
+TEST_F(HouseAdsInGame, AnInterstitialAskedForInTheFrameOfAResetDoesNotCoverTheNewStart) {
+    const auto leaveKitchen = [this] {
+        Restart(LEVEL_TYPE::Kitchen);
+        WaitForTouchable("BtnBack");
+        Tap("BtnBack");
+    };
+    leaveKitchen();
+    int framesToLeave = 0;
+    for (; Level() == LEVEL_TYPE::Kitchen; ++framesToLeave) {
+        Step();
+    }
+    for (int lead = 1; lead <= 3; ++lead) {
+        leaveKitchen();
+        Wait(static_cast<float>(framesToLeave - lead) * kFrame);
+        Background(3600);
+        Wait(1);
+        EXPECT_FALSE(IsAdShowing()) << lead;
+    }
+}
+
 }  // namespace
 }  // namespace kibu

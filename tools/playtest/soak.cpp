@@ -1,5 +1,7 @@
 #include "playtest/soak.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -177,6 +179,8 @@ void Soak::AfterFrame() {
     } else if (Chance(Driver::kFrame / MishapEvery(moment))) {
         const Mishap mishap = OneOf(kMishaps);
         ++_tally.mishaps[{moment, mishap}];
+        Log::Info(fmt::format("soak: frame {}, {}: {} in {}", _tally.frames, EnumName(Driver::Level()),
+                              EnumName(mishap), EnumName(moment)));
         Interrupt(mishap);
     }
     _isWild = true;

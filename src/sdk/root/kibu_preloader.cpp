@@ -26,7 +26,7 @@ public:
     void NeadReset(DL_OnDoneDL_OnButtonResponce onDone) override { KibuPreloader::NeadReset(onDone); }
 };
 
-void ReturnToStartScene() {
+void CloseWhatTheGameOpened() {
     // First, since closing an ad would answer the game, which would go on to its next level.
     if (IScenarioInterstitial::_this) {
         IScenarioInterstitial::_this->DropCallbacks();
@@ -36,6 +36,10 @@ void ReturnToStartScene() {
     }
     IKibuViews::_this->CloseEarly();
     IViduZev::_thisAds->BannerHide();
+}
+
+void ReturnToStartScene() {
+    CloseWhatTheGameOpened();
     KibuPreloader::Reset->Raise();
     Engine::Current().LoadScene(KibuPreloader::kStartScene);
 }
@@ -47,6 +51,8 @@ void KibuPreloader::Install() { Provide<IKibuEntry>(std::make_shared<Entry>()); 
 void KibuPreloader::OnFirstFrame() {
     *m_isStartingNow = true;
     if (KibuMain::_this) {
+        // Once more, since the game has run on to the end of the reset's frame.
+        CloseWhatTheGameOpened();
         SignIn(&LoadNextScena);
         return;
     }
