@@ -22,7 +22,8 @@ TEST_P(SoakFrom, TheWayToTheHubStaysOpen) {
     Soak(*this).Play(kSeconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SoakFrom, testing::Combine(testing::ValuesIn(Guide::Levels()), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Levels, SoakFrom,
+                         testing::Combine(testing::ValuesIn(Guide::Levels()), testing::Bool()),
                          [](const testing::TestParamInfo<LevelAndIsOffline>& run) {
                              return std::string(EnumName(std::get<0>(run.param))) +
                                     (std::get<1>(run.param) ? "_Offline" : "_Online");

@@ -51,8 +51,9 @@ std::string_view ButtonTowards(LEVEL_TYPE goal, LEVEL_TYPE here) {
 }
 
 bool ClosesKitScreen(const Touchable& touchable) {
-    constexpr std::array kRoles{EButton::_QUIT,   EButton::_CLOSED,     EButton::_BACK,          EButton::_LAITER,
-                                EButton::_CANCEL, EButton::_ADS_CLOSED, EButton::_WENT_WRONG_YES};
+    constexpr std::array kRoles{EButton::_QUIT,          EButton::_CLOSED, EButton::_BACK,
+                                EButton::_LAITER,        EButton::_CANCEL, EButton::_ADS_CLOSED,
+                                EButton::_WENT_WRONG_YES};
     const Ref<AButton> button = touchable.object->Get<AButton>();
     return button && touchable.kind != Touchable::Kind::quitConfirmation &&
            std::ranges::count(kRoles, button->_eButton()) > 0;
@@ -78,7 +79,8 @@ void Guide::GoTo(LEVEL_TYPE level) {
                    touchable.Name() == kResultButton;
         });
         // Some games have no button until their time is up.
-        const bool isThere = Driver::IsRevealed(level) && (door != touchables.end() || level >= Game_Balloons);
+        const bool isThere =
+            Driver::IsRevealed(level) && (door != touchables.end() || level >= Game_Balloons);
         if (!closers.empty()) {
             _driver.Tap(closers[glance % closers.size()].point);  // in turn: a backdrop may do nothing
         } else if (isThere) {

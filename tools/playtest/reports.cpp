@@ -98,7 +98,8 @@ std::string ReportTour(Driver& driver, Monkey& monkey) {
     }
     guide.GoTo(LEVEL_TYPE::Start);
     driver.afterFrame = nullptr;
-    return fmt::format(R"({{"rss_mb": {:.1f}, "peak_rss_mb": {:.0f}}})", ResidentMegabytes(), PeakMegabytes());
+    return fmt::format(R"({{"rss_mb": {:.1f}, "peak_rss_mb": {:.0f}}})", ResidentMegabytes(),
+                       PeakMegabytes());
 }
 
 std::string ReportSoak(Driver& driver, float seconds) {
@@ -107,7 +108,8 @@ std::string ReportSoak(Driver& driver, float seconds) {
     const Soak::Tally& tally = soak.GetTally();
     std::vector<std::string> mishaps;
     for (const auto& [what, count] : tally.mishaps) {
-        mishaps.push_back(fmt::format(R"("{} in {}": {})", EnumName(what.second), EnumName(what.first), count));
+        mishaps.push_back(
+            fmt::format(R"("{} in {}": {})", EnumName(what.second), EnumName(what.first), count));
     }
     return fmt::format(R"({{"seconds": {}, "levels": {}, "screens": {}, "mishaps": {{{}}}}})",
                        tally.frames / Driver::kFramesPerSecond, tally.levels.size(),

@@ -8,7 +8,6 @@
 #include "framework/flow/camera_fade_controller.h"
 #include "platform/input/input.h"
 #include "platform/input/text_entry.h"
-#include "platform/input/touch_blocker.h"
 #include "platform/render/display.h"
 #include "platform/render/screen.h"
 #include "platform/text/text_mesh.h"
@@ -42,8 +41,12 @@ constexpr std::array kMishaps{Mishap::focusLoss,    Mishap::focusLoss,    Mishap
                               Mishap::shortAbsence, Mishap::shortAbsence, Mishap::longAbsence};
 constexpr std::array kKitDoors{"ButSetting", "ButSetting", "ButCategory", "ButMyGames", "ButSpecialOffer"};
 /// The first serves as an address and as a password, so that accounts get made.
-constexpr std::array kScribbles{"baby@example.com\n", "baby@example.com\n", "baby@example.com", "\n",
-                                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "я🙂<b>%s \"\\"};
+constexpr std::array kScribbles{"baby@example.com\n",
+                                "baby@example.com\n",
+                                "baby@example.com",
+                                "\n",
+                                "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+                                "я🙂<b>%s \"\\"};
 
 /// The mean seconds of such a moment between two mishaps.
 float MishapEvery(Moment moment) {
@@ -62,13 +65,17 @@ bool IsFading() {
     return (camera && camera->Alpha() > 0) || (kit && kit->Object().IsActiveSelf());
 }
 
-bool IsCoveredByKit() { return TouchBlocker::AnyCovers(Screen::Size() / 2.0f); }
-
 std::string GateText(const std::string& name) {
     return Driver::Find<TextMesh>("ViewParentControl/" + name)->text;
 }
 
 }  // namespace
+
+Soak::Soak(Driver& driver)
+    : _driver(driver),
+      _monkey(driver),
+      _random(~driver.options.seed),
+      _kitCover(Driver::Find("BlockerFullScreen")) {}
 
 void Soak::Play(float seconds) {
     if (_driver.IsFingerDown()) {

@@ -27,7 +27,8 @@ public:
         std::set<std::string> screens;
     };
 
-    explicit Soak(Driver& driver) : _driver(driver), _monkey(driver), _random(~driver.options.seed) {}
+    /// The app must have started.
+    explicit Soak(Driver& driver);
 
     /// Plays for at least that long, in rounds. After each a `Guide` must find the way back to the hub, or
     /// this throws `PlayError`.
@@ -44,6 +45,7 @@ private:
     void AfterFrame();
     void MoveOtherFingers();
     void LiftOtherFingers();
+    bool IsCoveredByKit() const { return _kitCover->IsActiveInHierarchy(); }
     Moment CurrentMoment() const;
     void Interrupt(Mishap mishap);
     void Turn();
@@ -58,6 +60,7 @@ private:
     Driver& _driver;
     Monkey _monkey;
     std::mt19937 _random;
+    Ref<SceneObject> _kitCover;
     Tally _tally;
     /// Off while the guide leads, and during an interruption.
     bool _isWild = false;
