@@ -19,6 +19,7 @@ constexpr Vec2 kTitleAt{-0.45f, 0.37f};
 constexpr Vec2 kSubtitleAt{-0.45f, 0.2f};
 constexpr Vec2 kQuitAt{-0.44f, -0.3f};
 constexpr Vec2 kLaterAt{0.44f, -0.3f};
+constexpr float kPictureY = -0.17f;
 constexpr float kWidestTitle = 0.9f;
 constexpr float kWidestSubtitle = 0.8f;
 constexpr float kFittedSubtitle = 0.66f;
@@ -29,7 +30,7 @@ const ComponentType<ViewAppQuitTry> kViewAppQuitTry{"ViewAppQuitTry"};
 
 void ViewAppQuitTry::Describe(Fields& f) {
     f("mh_spRenBg", mh_spRenBg)("mh_textTitle1", mh_textTitle1)("mh_textTitle2", mh_textTitle2);
-    f("mh_butQuit", mh_butQuit)("mh_butLaiter", mh_butLaiter);
+    f("mh_butQuit", mh_butQuit)("mh_butLaiter", mh_butLaiter)("_picture", _picture);
 }
 
 void ViewAppQuitTry::Init() {
@@ -102,6 +103,8 @@ void ViewAppQuitTry::LayOut(const Look& look, Vec2 panelSize) {
     ViewResources::SetPanel(*mh_spRenBg, kPanelPixelsPerUnit, panelSize);
     mh_spRenBg->material._CornerRadius = look.cornerRadius;
     mh_spRenBg->material._OutlineThickness = look.outline;
+    _picture->SetLocalY(kPictureY * panelSize.y);
+    _picture->SetLocalScaleXY(panelSize.y);  // it is drawn for a panel one unit high
     TextChangeOrientation = [this, look] { PlaceTexts(look); };
     TextChangeOrientation();
 }

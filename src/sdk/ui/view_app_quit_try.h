@@ -28,6 +28,7 @@ private:
     void Hide();
 
     Ref<SpriteRenderer> mh_spRenBg;
+    Ref<SceneObject> _picture;
     Ref<TextMesh> mh_textTitle1;
     Ref<TextMesh> mh_textTitle2;
     // Each has its caption and its collider on one object.
