@@ -1,7 +1,6 @@
 // The catalogue and My Games, from the menu, by real touches.
 #include "platform/render/camera.h"
-#include "platform/video/video_player.h"
-#include "play/play_test.h"
+#include "play/offers_test.h"
 #include "sdk/api/views.h"
 #include "standins/device/standin_launcher.h"
 
@@ -12,32 +11,13 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class CataloguePlay : public PlayTest {
+class CataloguePlay : public OffersTest {
 protected:
     void StartOnMenu() {
         Start();
         launcher = std::make_shared<StandinLauncher>();
         Provide<IAppLauncher>(launcher);
         Provide<IAddressOpener>(launcher);
-    }
-    void Press(const std::string& name) {
-        constexpr float kSettling = 0.4f;  // seconds
-        WaitForTouchable(name);
-        Wait(kSettling);
-        Tap(name);
-        Wait(kSettling);
-    }
-    void PlayOn() {
-        Press("BtnPlay");
-        WaitForLevel(LEVEL_TYPE::Start);
-    }
-    /// The kind and the ad id of each click event.
-    std::vector<std::string> Clicks() {
-        std::vector<std::string> clicks;
-        for (const ServerRequest& request : Server().Requests("/ETClick")) {
-            clicks.push_back(request.Field("AdTypeId") + " " + request.Field("KibuAdId"));
-        }
-        return clicks;
     }
 
     std::shared_ptr<StandinLauncher> launcher;
@@ -48,6 +28,7 @@ TEST_F(CataloguePlay, AParentScrollsToAGameWatchesItsVideoAndGoesToItsStorePage)
     Press("ButCategory");
     WaitForTouchable("ButCategoryClose");
     EXPECT_FALSE(IsTouchable("BtnPlay"));
+    EXPECT_TRUE(WaitUntil([] { return !IsAudible(); }, 2));
     Down(Vec2(640, 600));
     Move(Vec2(640, 150), 0.5f);
     Wait(0.1f);  // at rest, so that it does not glide
@@ -61,27 +42,31 @@ TEST_F(CataloguePlay, AParentScrollsToAGameWatchesItsVideoAndGoesToItsStorePage)
     EXPECT_LT(Find("row_1/108")->Position().x, before - 0.1f);
 
     Press("row_1/108");
-    ASSERT_TRUE(WaitUntil([] { return Find<VideoPlayer>("VideoMotor")->IsPlaying(); }));
+    ASSERT_TRUE(WaitUntil(IsVideoPlaying));
     EXPECT_THAT(Texts(), Contains("Install"));
     Press("ButDetailInstall");
+    Wait(kSettling);
     EXPECT_THAT(launcher->opened, ElementsAre("market://details?id=com.viduzev.hushhushowl"));
     Press("ButCategoryClose");
-    EXPECT_FALSE(Find<VideoPlayer>("VideoMotor")->IsPlaying());
+    Wait(kSettling);
+    EXPECT_FALSE(IsVideoPlaying());
     Press("ButCategoryClose");
     PlayOn();
-    EXPECT_THAT(Clicks(), ElementsAre("1 com.viduzev.hushhushowl"));
+    EXPECT_THAT(Events("/ETClick"), ElementsAre("1 com.viduzev.hushhushowl"));
 }
 
 TEST_F(CataloguePlay, MyGamesLaunchesAnInstalledGameAndLeadsToASuggestedOne) {
     StartOnMenu();
     Press("ButMyGames");
     Press("Carousel/104");
+    Wait(kSettling);
     EXPECT_THAT(launcher->launched, ElementsAre("com.viduzev.bunnysprouts"));
     Press("Suggestion1");
+    Wait(kSettling);
     EXPECT_THAT(launcher->opened, ElementsAre(HasSubstr(Server().Addresses().click)));
     Press("ButMyGamesClose");
     PlayOn();
-    EXPECT_THAT(Clicks(), ElementsAre("0 com.viduzev.bunnysprouts"));
+    EXPECT_THAT(Events("/ETClick"), ElementsAre("0 com.viduzev.bunnysprouts"));
 }
 
 TEST_F(CataloguePlay, OfflineBothPagesAreEmptyAndClose) {

@@ -28,14 +28,10 @@ std::shared_ptr<RuleGameAll> ScenarioGameOffer::GetRule(int appId) const {
 
 void ScenarioGameOffer::RunLoadNextAdUnit() {
     IViewGoSpecialOffer::_this->SetOffer();
-    if (IViewGoMyGames::_this) {
-        auto installed = Games();
-        std::erase_if(installed, [](const auto& game) { return !game->_isInstalled(); });
-        IViewGoMyGames::_this->SetMyGames(installed);
-    }
-    if (IScrollCategories::_this) {
-        IScrollCategories::_this->CreateRows();
-    }
+    auto installed = Games();
+    std::erase_if(installed, [](const auto& game) { return !game->_isInstalled(); });
+    IViewGoMyGames::_this->SetMyGames(installed);
+    IScrollCategories::_this->CreateRows();
 }
 
 void ScenarioGameOffer::Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDone onSettingUpdate) {

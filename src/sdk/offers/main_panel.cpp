@@ -1,5 +1,8 @@
 #include "sdk/offers/main_panel.h"
 
+#include <algorithm>
+#include <array>
+
 #include "sdk/offers/game_offers.h"
 #include "sdk/ui/colliders.h"
 #include "sdk/ui/db_texture.h"
@@ -65,6 +68,7 @@ void MainPanel::SetPortrait() {
     // As shares of the screen's width.
     constexpr float kFirstButton = 0.08f;
     constexpr float kButtonStep = 0.16f;
+    constexpr float kCaption = 0.145f;
     constexpr float kPicture = 0.8f;
 
     const float width = IKibuViews::_this->_screenFullSize().x;
@@ -73,6 +77,7 @@ void MainPanel::SetPortrait() {
     AView::SetRound(mh_spRenBgShort->material, kCornerRadius, 1, 1, 0, 0);
     _hiddenAt = {0, kHiddenY};
     PlaceButtons(kLook, {left + width * kFirstButton, kButtonY}, {width * kButtonStep, 0});
+    FitCaptions(width * kCaption);
     PlacePicture(kLook, {left + width * kPicture, kPictureY});
 }
 
@@ -122,6 +127,18 @@ void MainPanel::PlaceButtons(const Look& look, Vec2 first, Vec2 step) {
     place(*mh_butSetting, icons._iconSetting(), first);
     place(*mh_butCategory, icons._iconCategory(), first + step);
     place(*mh_butMyGames, icons._iconMyGames(), first + step + step);
+}
+
+void MainPanel::FitCaptions(float maxWidth) {
+    const std::array captions{mh_butSetting->_text(), mh_butCategory->_text(), mh_butMyGames->_text()};
+    int smallest = captions.front()->fontSize;
+    for (const Ref<TextMesh>& caption : captions) {
+        AView::FitText(*caption, maxWidth);
+        smallest = std::min(smallest, caption->fontSize);
+    }
+    for (const Ref<TextMesh>& caption : captions) {
+        caption->fontSize = smallest;
+    }
 }
 
 void MainPanel::PlacePicture(const Look& look, Vec2 position) {

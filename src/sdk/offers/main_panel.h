@@ -42,6 +42,8 @@ private:
 
     void PlaceStrip(const Look& look, Vec2 position, Vec2 size);
     void PlaceButtons(const Look& look, Vec2 first, Vec2 step);
+    /// On a tall phone they would run into each other. They shrink alike.
+    void FitCaptions(float maxWidth);
     void PlacePicture(const Look& look, Vec2 position);
     void SetButSpecialOfferSprite();
     /// From 0, off the screen, to 1.

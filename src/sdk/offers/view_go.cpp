@@ -1,11 +1,11 @@
 #include "sdk/offers/view_go.h"
 
+#include "platform/base/log.h"
 #include "platform/device/app_launcher.h"
 #include "platform/scene/random.h"
 #include "platform/text/unicode.h"
 #include "sdk/ads/domains.h"
 #include "sdk/ads/rules.h"
-#include "sdk/core/net_request.h"
 #include "sdk/ui/kibu_views.h"
 #include "sdk/ui/view_parent_control.h"
 
@@ -54,9 +54,8 @@ void AViewGo::OpenURLMarket(const std::string& urlClick) {
     OpenAddress(ClickDomain::_domenUrlClick() + urlClick);
 }
 
-void AViewGo::SendEventClick(const RuleGameAll& game) {
-    INetRequest::_this->SendEventClick(EAdNetworkType::_GAME_OFFERS, EAdUnitType::_GAME_TOP, 0, 0,
-                                       game._kibuAdId());
+void AViewGo::LogPause(const std::string& page, bool isPause) {
+    Log::Error("UUU: " + page + ": IAPage.SetPause: _isPause = " + (isPause ? "True" : "False"));
 }
 
 void AViewGo::Describe(Fields& f) {

@@ -29,8 +29,6 @@ public:
     static std::string GetTextlizeFirstUpper(const std::string& text);
     /// `urlClick` is a path on the click server.
     static void OpenURLMarket(const std::string& urlClick);
-    /// Reports that a game was opened from one of the pages.
-    static void SendEventClick(const RuleGameAll& game);
 
     void Describe(Fields& f) override;
 
@@ -45,6 +43,7 @@ public:
 protected:
     /// The gate before anything that leaves the app.
     void IsParentControl(DL_OnDone onCancel, DL_OnDone onReDirect);
+    static void LogPause(const std::string& page, bool isPause);
 
     Ref<SceneObject> mh_trans;
     EPageType me_pageType = EPageType::_MENU;

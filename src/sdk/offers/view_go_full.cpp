@@ -1,6 +1,5 @@
 #include "sdk/offers/view_go_full.h"
 
-#include "platform/base/log.h"
 #include "sdk/core/dev_info.h"
 #include "sdk/core/net_request.h"
 #include "sdk/offers/game_offers.h"
@@ -77,10 +76,6 @@ void AViewGoFull::OpenGame(const std::string& package, EAdUnitType::E kind) {
     } else {
         AppOpener::AppOpen(package);
     }
-}
-
-void AViewGoFull::LogPause(const std::string& page, bool isPause) {
-    Log::Error("UUU: " + page + ": IAPage.SetPause: _isPause = " + (isPause ? "True" : "False"));
 }
 
 }  // namespace kibu

@@ -21,7 +21,6 @@ protected:
     /// Reports the click, then launches the game or opens its store page. This app itself is reached by
     /// closing the page.
     void OpenGame(const std::string& package, EAdUnitType::E kind);
-    static void LogPause(const std::string& page, bool isPause);
 
 private:
     void ShowPattern();

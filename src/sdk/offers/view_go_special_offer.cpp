@@ -1,9 +1,9 @@
 #include "sdk/offers/view_go_special_offer.h"
 
-#include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "sdk/ads/scenario_game_offer.h"
 #include "sdk/api/catalogue.h"
+#include "sdk/core/net_request.h"
 #include "sdk/offers/game_offers.h"
 #include "sdk/offers/main_panel.h"
 #include "sdk/ui/db_texture.h"
@@ -163,8 +163,7 @@ void ViewGoSpecialOffer::CloseEarly() {
 }
 
 void ViewGoSpecialOffer::SetPause(bool isPause) {
-    Log::Error(std::string("UUU: PageSpecialOffer: IPageSpecialOffer: IAPage.SetPause: _isPause = ") +
-               (isPause ? "True" : "False"));
+    LogPause("PageSpecialOffer: IPageSpecialOffer", isPause);
     AViewGo::SetPause(isPause);
 }
 
@@ -186,7 +185,8 @@ void ViewGoSpecialOffer::OnClick(AButton& aButton) {
 }
 
 void ViewGoSpecialOffer::Install() {
-    SendEventClick(*m_ruleOffer);
+    INetRequest::_this->SendEventClick(EAdNetworkType::_GAME_OFFERS, EAdUnitType::_GAME_TOP, 0, 0,
+                                       m_ruleOffer->_kibuAdId());
     OpenURLMarket(m_ruleOffer->_urlClick());
 }
 

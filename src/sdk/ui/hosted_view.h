@@ -25,12 +25,10 @@ public:
     virtual void SetLandscape() = 0;
 };
 
-/// Takes each view through that step. A view that the template leaves out is skipped.
+/// Takes each view through that step.
 inline void InOrder(void (IHostedView::*step)(), std::initializer_list<Ref<IHostedView>> views) {
     for (const Ref<IHostedView>& view : views) {
-        if (view) {
-            ((*view).*step)();
-        }
+        ((*view).*step)();
     }
 }
 

@@ -1,6 +1,7 @@
 // The catalogue's rows and detail, and My Games with its suggestions.
 #include "platform/video/video_player.h"
 #include "sdk/ads/scenario_game_offer.h"
+#include "sdk/api/ravix.h"
 #include "sdk/offers/category/page.h"
 #include "sdk/offers/my_games/page.h"
 #include "sdk/ui/db_texture.h"
@@ -83,6 +84,32 @@ TEST_F(CataloguePages, ALateScreenshotIsDroppedAndTheVideoEndsWithThePage) {
     ASSERT_TRUE(RunUntil(IsPlaying));
     Ads().GameOfferHide(nullptr);
     EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(CataloguePages, AScreenshotThatArrivesAfterTheDetailClosedStartsNoVideo) {
+    Open(EButton::_GAME_OFFER_CATEGORY);
+    IViewGoCategory::_this->ShowDetail(Game(108), nullptr);
+    ASSERT_FALSE(IsShown("Detail/Screenshot"));
+    IDetail::_this->Hide();
+    EXPECT_FALSE(RunUntil(IsPlaying, 2));
+}
+
+TEST_F(CataloguePages, TheInstallButtonFitsATallPhone) {
+    Open(EButton::_GAME_OFFER_CATEGORY);
+    IViewGoCategory::_this->ShowDetail(Game(101), nullptr);
+    Turn(720, 1680);
+    EXPECT_LT(Part("ButDetailInstall").Get<Renderer>()->Bounds().Size().x, Views()._screenFullSize().x);
+}
+
+TEST_F(CataloguePages, NeitherALaterConfigurationNorAResetAddsTiles) {
+    Open(EButton::_GAME_OFFER_MYGAMES);
+    const std::size_t tiles = Part("Carousel/Scrolling").Children().size();
+    ASSERT_GT(tiles, 0U);
+    IRavix::_this->OnInit(server.Configuration(), EAdUnitType::_BANNER);
+    Background(600);
+    Run(1);
+    ASSERT_TRUE(RunUntilInGame());
+    EXPECT_EQ(Part("Carousel/Scrolling").Children().size(), tiles);
 }
 
 TEST_F(CataloguePages, TheCarouselIsLaidOutForThePresentOrientation) {

@@ -1,6 +1,10 @@
 // The cross-promotion host, its router, the offer bar and the featured game's popup.
 #include "sdk/offers/game_offers.h"
 
+#include <algorithm>
+
+#include "platform/scene/scene.h"
+#include "platform/scene/templates.h"
 #include "platform/video/video_player.h"
 #include "sdk/ads/scenario_game_offer.h"
 #include "sdk/api/catalogue.h"
@@ -102,6 +106,16 @@ TEST_F(Offers, TheBarsButtonsStayOnScreenApartAndBlockedInEveryShape) {
             seen.push_back(Part(name).Get<Collider>());
         }
     }
+}
+
+TEST_F(Offers, TheBarsCaptionsStayApartOnATallPhone) {
+    ShowBar();
+    Turn(720, 1680);
+    const auto caption = [](const std::string& button) {
+        return Part(button + "/Caption").Get<Renderer>()->Bounds();
+    };
+    EXPECT_LT(caption("ButSetting").Max().x, caption("ButCategory").Min().x);
+    EXPECT_LT(caption("ButCategory").Max().x, caption("ButMyGames").Min().x);
 }
 
 TEST_F(Offers, OnceHideHasBegunPressesAreIgnoredAndTheLastCallerIsAnswered) {
@@ -287,6 +301,29 @@ TEST_F(Offers, AGameSceneKeepsItsCamerasAndIgnoresEscape) {
     Run(kSlide);
     EXPECT_TRUE(inGame->IsEnabled());
     EXPECT_TRUE(IsBarShowing());
+}
+
+TEST_F(Offers, ADemonstrationLosesItsButtonCameraUntilEscapeClosesTheBar) {
+    const std::string scene = "demo_viduZev";
+    options.scenes.push_back(scene);
+    Relaunch();
+    ViewTest::SetUp();
+    const auto read = [](const std::string&) {
+        return Json::Parse(R"({"name": "CameraForUIButtons", "Camera": {}})");
+    };
+    Templates::LoadFrom(read, scene, scene);
+    engine->LoadScene(static_cast<int>(options.scenes.size()) - 1);
+    Step();
+    const auto cameras = Scene::Current().FindAll<Camera>();
+    const auto camera = std::ranges::find(cameras, "CameraForUIButtons", &Camera::Name);
+    ASSERT_NE(camera, cameras.end());
+
+    ShowBar();
+    EXPECT_FALSE((*camera)->IsEnabled());
+    IViewGoMain::_this->SetPage(EButton::_ESC);
+    Run(kSlide);
+    EXPECT_TRUE((*camera)->IsEnabled());
+    EXPECT_FALSE(IsBarShowing());
 }
 
 }  // namespace

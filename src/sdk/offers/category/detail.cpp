@@ -1,5 +1,7 @@
 #include "sdk/offers/category/detail.h"
 
+#include <algorithm>
+
 #include "platform/render/camera.h"
 #include "sdk/ads/rules.h"
 #include "sdk/api/game_offers.h"
@@ -121,8 +123,9 @@ void Detail::SetLandscape() {
 
 void Detail::LayOut(const InstallLook& look) {
     mh_trans->SetXY(IKibuViews::_this->_camera()->Object().Position());
+    const Vec2 size{std::min(look.size.x, ContentWidth()), look.size.y};  // a tall phone is narrower
     mh_butInstall->Set(0, look.y, IViewResources::_this->_rect_180_angle_0_texture(),
-                       ViewResources::kRectBorder, look.density, look.size);
+                       ViewResources::kRectBorder, look.density, size);
     AView::SetRoundOutlineColor(*mh_butInstall->_spRen(), look.radius, look.outline, kWhite);
     AView::SetTextMeshInfo(*mh_butInstall->_text(), TextAnchor::MiddleCenter, look.fontSize, 0,
                            look.captionY);
