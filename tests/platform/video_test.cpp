@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kClip = "Kibu/Views/InterLoading/loading.mp4";  // 320 by 320, 3 seconds
-constexpr const char* kTrailer = "standins/trailers/playtime.mp4";    // 640 by 360, 12 seconds
+constexpr const char* kTrailer = "standins/trailers/bunny.mp4";       // 640 by 360, 12 seconds
 
 struct Speaker final : AudioBackend {
     struct Line final : PcmVoice {

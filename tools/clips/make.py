@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 from functools import partial
+from itertools import cycle
+from multiprocessing import Pool
 from pathlib import Path
 
 from PIL import Image, ImageDraw, ImageFont
@@ -26,7 +28,7 @@ ASSETS = TOOLS.parent / "assets"
 STANDINS = ASSETS / "standins"
 FRAME_RATE = 24
 BEAT = 0.375  # seconds; the pictures move in time with the tune
-SHOT = 8 * BEAT  # what each game gets of a trailer
+TRAILER_SECONDS = 32 * BEAT  # one tune
 DISSOLVE = BEAT
 TRAILER_SIZE = (640, 360)
 TRAILER_VIEW = (-720, -405, 1440, 810)  # in the drawings' coordinates
@@ -37,21 +39,21 @@ CREAM, INK = "#FFF4E0", "#5A3833"
 TITLE_FONT = SYSTEM_FONTS / "truetype/comfortaa/Comfortaa-Bold.ttf"
 CELESTA, MARIMBA, GUITAR, BASS, FLUTE = 8, 12, 24, 32, 73
 
-# Lead instrument, melody, bass line and one chord a bar: eight bars of four beats.
-TUNES = {
-    "adventures.mp4": (
+# Lead instrument, melody, bass line and one chord a bar: eight bars of four beats. The games take turns.
+TUNES = [
+    (
         FLUTE,
         "G4 C5 E5 G5 | A5:1.5 G5:0.5 E5:2 | F5 A5 F5 C5 | D5:1.5 E5:0.5 D5:2 | "
         "E5 G5 C6 G5 | A5:1.5 G5:0.5 F5:2 | G5 F5 D5 B4 | C5:3",
         "C3 G2 C3 G2 | A2 E2 A2 E2 | F2 C3 F2 C3 | G2 D3 G2 B2 | C3 G2 C3 E2 | F2 C3 F2 A2 | G2 D3 G2 G2 | C3:3",
         "C4+E4+G4 C4+E4+A4 C4+F4+A4 B3+D4+G4 C4+E4+G4 C4+F4+A4 B3+F4+G4 C4+E4+G4"),
-    "playtime.mp4": (
+    (
         MARIMBA,
         "A5:0.5 G5:0.5 F5 C5 F5 | D5:0.5 F5:0.5 A5 D5:2 | D5:0.5 F5:0.5 G5 F5 D5 | E5 G5 C5:2 | "
         "A5:0.5 G5:0.5 F5 A5 C6 | D6 A5 F5:2 | G5 E5:0.5 D5:0.5 C5 E5 | F5:3",
         "F2 C3 F2 C3 | D3 A2 D3 A2 | G2 D3 G2 D3 | C3 G2 C3 E2 | F2 C3 F2 C3 | D3 A2 D3 A2 | C3 G2 C3 C3 | F2:3",
         "C4+F4+A4 D4+F4+A4 D4+F4+G4 C4+E4+G4 C4+F4+A4 D4+F4+A4 C4+E4+G4 C4+F4+A4"),
-}
+]
 
 
 def layers(folder, view):
@@ -84,24 +86,28 @@ def draw_title(picture, title, seconds):
     pen.text((x, y + 3), title, INK, font, anchor="mm")
 
 
-def shot(game, drawn, seconds):
-    back, props, hero = drawn
-    picture = Image.alpha_composite(back, props)
-    picture.alpha_composite(hopping(hero, seconds))
+def hop_cycle(back, props, hero):
+    """The frames of two hops, after which the scene repeats."""
+    scenery = Image.alpha_composite(back, props)
+    return [Image.alpha_composite(scenery, hopping(hero, number / FRAME_RATE))
+            for number in range(round(4 * BEAT * FRAME_RATE))]
+
+
+def shot(game, hops, seconds):
+    picture = hops[round(seconds * FRAME_RATE) % len(hops)].convert("RGB")
     draw_title(picture, game["title"], seconds)
     # The camera creeps in towards the bottom centre, where the title is.
-    closer = 0.06 * seconds / SHOT
+    closer = 0.08 * seconds / TRAILER_SECONDS
     width, height = picture.size
     box = (width * closer / 2, height * closer, width * (1 - closer / 2), height)
-    return picture.convert("RGB").resize(TRAILER_SIZE, Image.LANCZOS, box)
+    return picture.resize(TRAILER_SIZE, Image.BICUBIC, box)
 
 
-def trailer_frame(shots, seconds):
-    """The last shot dissolves into the first, so that a looping trailer has no cut."""
-    number, within = int(seconds // SHOT), seconds % SHOT
-    picture = shots[number](within)
-    share = (within - SHOT + DISSOLVE) / DISSOLVE
-    return Image.blend(picture, shots[(number + 1) % len(shots)](0), share) if share > 0 else picture
+def trailer_frame(game, hops, seconds):
+    """The end dissolves into the beginning, so that a looping trailer has no cut."""
+    picture = shot(game, hops, seconds)
+    share = (seconds - TRAILER_SECONDS + DISSOLVE) / DISSOLVE
+    return Image.blend(picture, shot(game, hops, 0), share) if share > 0 else picture
 
 
 def loading_frame(hero, seconds):
@@ -132,11 +138,15 @@ def encode(path, frame_at, seconds, parts, peak):
     print(f"{path.relative_to(ASSETS)}: {seconds:.1f} s, {path.stat().st_size // 1024} KB")
 
 
+def make_trailer(game, tune):
+    frame_at = partial(trailer_frame, game, hop_cycle(*layers(game["folder"], TRAILER_VIEW)))
+    encode(STANDINS / "trailers" / game["trailer"], frame_at, TRAILER_SECONDS, arrangement(*tune), db(-8))
+
+
 def main():
     games = json.loads((STANDINS / "catalogue.json").read_text("utf-8"))["games"]
-    for name, tune in TUNES.items():
-        shots = [partial(shot, game, layers(game["folder"], TRAILER_VIEW)) for game in games if game["trailer"] == name]
-        encode(STANDINS / "trailers" / name, partial(trailer_frame, shots), SHOT * len(shots), arrangement(*tune), db(-8))
+    with Pool(4) as pool:
+        pool.starmap(make_trailer, zip(games, cycle(TUNES)))
     chime = [Part(CELESTA, phrase("C5 E5 G5 C6 A5 G5:2", BEAT))]
     encode(ASSETS / "Kibu/Views/InterLoading/loading.mp4", partial(loading_frame, layers("gift", LOADING_VIEW)[-1]),
            LOADING_SECONDS, chime, db(-18))

@@ -40,12 +40,12 @@ protected:
 };
 
 TEST_F(Videos, ATrailerIsFittedOncePreparedAndStaysMuted) {
-    ShowTrailer("playtime.mp4");
+    ShowTrailer("bunny.mp4");
     Motor().SetOrientation(target.GetLife(), kBox);
     EXPECT_EQ(Size(), Vec2(0));
     EXPECT_TRUE(IsShown("VideoMotor/Loader"));
     Run(0.5f);
-    EXPECT_THAT(events, ElementsAre("ok playtime.mp4"));
+    EXPECT_THAT(events, ElementsAre("ok bunny.mp4"));
     EXPECT_FALSE(IsShown("VideoMotor/Loader"));
     EXPECT_TRUE(Part("VideoMotor").Get<VideoPlayer>()->IsPlaying());
     EXPECT_LT(Distance(Size(), {1.6f, 0.9f}), 1e-4f);
@@ -58,7 +58,7 @@ TEST_F(Videos, ATrailerIsFittedOncePreparedAndStaysMuted) {
 
     Motor().SetAudioMute();
     Motor().Hide();
-    ShowTrailer("adventures.mp4");
+    ShowTrailer("whale.mp4");
     Run(0.5f);
     EXPECT_TRUE(IsShown("ButVideoSound"));
     EXPECT_EQ(Part("ButVideoSound").Get<SpriteRenderer>()->sprite->GetTexture(),
@@ -81,11 +81,11 @@ TEST_F(Videos, AHiddenOrReplacedVideoIsNotHeardOfAgain) {
     ShowTrailer("missing.mp4");
     Motor().Hide();
     Run(0.5f);
-    ShowTrailer("playtime.mp4");
+    ShowTrailer("bunny.mp4");
     Step();
-    ShowTrailer("adventures.mp4");
+    ShowTrailer("whale.mp4");
     Run(0.5f);
-    EXPECT_THAT(events, ElementsAre("ok adventures.mp4"));
+    EXPECT_THAT(events, ElementsAre("ok whale.mp4"));
     EXPECT_THAT(Sent("/ETLoadFailed", "ErrorType"), IsEmpty());
 }
 
