@@ -1,14 +1,20 @@
 #include "platform/render/gpu.h"
 
 #include <GLES3/gl3.h>
+// It builds on the header above.
+#include <GLES2/gl2ext.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace kibu {
 namespace {
@@ -23,7 +29,7 @@ layout(location = 3) in vec4 inColor;
 uniform vec2 viewSize;
 out vec2 uv;
 out vec2 local;
-flat out vec4 color;
+out vec4 color;
 void main() {
     uv = inUv;
     local = inLocal;
@@ -31,20 +37,33 @@ void main() {
     gl_Position = vec4(position / viewSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// One mipmap level is half the work of blending two. The bias picks the sharper, which is never
-// shrunk by more than two: too little to shimmer.
 constexpr const char* kFragmentPrelude = R"(#version 300 es
 precision highp float;
-uniform sampler2D picture;
+uniform highp sampler2D picture;
+uniform highp sampler2D masks;
 in vec2 uv;
-flat in vec4 color;
+in vec4 color;
 out vec4 result;
-vec4 Sample() { return texture(picture, uv, -0.5); }
 )";
 
-constexpr const char* kPlainShader = "void main() { result = Sample() * color; }";
+// One mipmap level is half the work of blending two. The bias picks the sharper, which is never
+// shrunk by more than two: too little to shimmer.
+constexpr const char* kSample = "vec4 Sample() { return texture(picture, uv, -0.5); }";
 
-constexpr const char* kMaskShader = "void main() { if (Sample().a < 0.5) discard; result = vec4(0.0); }";
+constexpr const char* kIsAlwaysShown = "float Shown() { return 1.0; }";
+constexpr const char* kIsShownByMask = "float Shown() { return texelFetch(masks, ivec2(gl_FragCoord.xy), 0).r; }";
+
+// A software driver draws upright rectangles in whole bytes, in less than half the time, if all of this
+// holds: the shader is just this one, with a highp sampler; the texture is BGRA and read without mipmaps;
+// the window has no depth or stencil buffer; and no shader nearby has a `flat` input.
+constexpr const char* kQuickShader = R"(
+uniform vec4 tint;
+void main() { result = texture(picture, uv) * tint; }
+)";
+
+constexpr const char* kPlainShader = "void main() { result = Sample() * color * Shown(); }";
+
+constexpr const char* kMaskShader = "void main() { result = vec4(step(0.5, Sample().a)); }";
 
 constexpr const char* kEffectShader = R"(
 in vec2 local;
@@ -67,8 +86,13 @@ void main() {
         float turn = fract(atan(-local.x, local.y) / 6.2831853);
         coverage *= step(turn, 1.0 - look.z) * step(look.z, 0.9999);
     }
-    result = mix(texel * color, outlineColor * color.a, rim) * coverage;
+    result = mix(texel * color, outlineColor * color.a, rim) * coverage * Shown();
 })";
+
+/// In the order of DrawState::Shader.
+constexpr std::array kShaders{kPlainShader, kQuickShader, kEffectShader, kMaskShader};
+
+constexpr GLint kMasksUnit = 1;
 
 void Attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
@@ -88,9 +112,9 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 
 class Program {
 public:
-    explicit Program(const char* fragmentShader) {
+    explicit Program(const DrawState& state) {
         Attach(_id, GL_VERTEX_SHADER, kVertexShader);
-        Attach(_id, GL_FRAGMENT_SHADER, std::string(kFragmentPrelude) + fragmentShader);
+        Attach(_id, GL_FRAGMENT_SHADER, std::string(kFragmentPrelude) + (state.isMasked ? kIsShownByMask : kIsAlwaysShown) + kSample + kShaders[static_cast<std::size_t>(state.shader)]);
         glLinkProgram(_id);
         GLint linked = GL_FALSE;
         glGetProgramiv(_id, GL_LINK_STATUS, &linked);
@@ -105,7 +129,10 @@ public:
     void Use(Vec2 viewSize) const {
         glUseProgram(_id);
         glUniform2fv(Uniform("viewSize"), 1, &viewSize.x);
+        glUniform1i(Uniform("masks"), kMasksUnit);
     }
+
+    void SetTint(Vec4 tint) const { glUniform4fv(Uniform("tint"), 1, &tint.x); }
 
     void Set(const Effect& effect) const {
         glUniform2fv(Uniform("halfSize"), 1, &effect.halfSize.x);
@@ -122,11 +149,50 @@ private:
 
 void Switch(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
 
-void SetStencil(const DrawState& state) {
-    const bool marks = state.shader == DrawState::Shader::mask;
-    Switch(GL_STENCIL_TEST, marks || state.isMasked);
-    glStencilFunc(marks ? GL_ALWAYS : GL_EQUAL, 1, 1);
-    glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
+/// A picture of the surface's size that is 1 where masks were drawn. It stands in for a stencil buffer, which
+/// would slow every frame down, also those without a mask.
+class MaskLayer {
+public:
+    explicit MaskLayer(glm::ivec2 size) : _size(size) {
+        glGenTextures(1, &_texture);
+        glActiveTexture(GL_TEXTURE0 + kMasksUnit);
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glActiveTexture(GL_TEXTURE0);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    }
+    MaskLayer(const MaskLayer&) = delete;
+    MaskLayer& operator=(const MaskLayer&) = delete;
+    ~MaskLayer() {
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteTextures(1, &_texture);
+    }
+
+    glm::ivec2 Size() const { return _size; }
+    GLuint Framebuffer() const { return _framebuffer; }
+
+private:
+    glm::ivec2 _size;
+    GLuint _texture = 0;
+    GLuint _framebuffer = 0;
+};
+
+bool HasExtension(std::string_view name) {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find(name) != std::string_view::npos;
+}
+
+void SwapRedAndBlue(std::span<const std::uint8_t> from, std::vector<std::uint32_t>& to) {
+    constexpr std::size_t kBlock = 8;  // pixels; a fixed count is what the compiler does in one go
+    to.resize((from.size() / kBytesPerPixel + kBlock - 1) / kBlock * kBlock);
+    std::memcpy(to.data(), from.data(), from.size());
+    for (std::size_t first = 0; first < to.size(); first += kBlock) {
+        for (std::uint32_t& pixel : std::span(to).subspan(first).first<kBlock>()) {
+            pixel = (pixel & 0xFF00FF00) | (pixel & 0xFF) << 16 | (pixel >> 16 & 0xFF);
+        }
+    }
 }
 
 void ClearColor(Color color) {
@@ -178,8 +244,22 @@ struct Gpu::Objects {
                      indices.data(), GL_STATIC_DRAW);
     }
 
-    /// In the order of DrawState::Shader.
-    std::array<Program, 3> programs{Program(kPlainShader), Program(kEffectShader), Program(kMaskShader)};
+    const Program& ProgramFor(const DrawState& state) {
+        return programs.try_emplace({state.shader, state.isMasked}, state).first->second;
+    }
+
+    void ClearMasks(glm::ivec2 surface) {
+        if (!masks || masks->Size() != surface) {
+            masks.emplace(surface);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, masks->Framebuffer());
+        ClearColor(kBlack);
+    }
+
+    std::map<std::pair<DrawState::Shader, bool>, Program> programs;  // masked or not
+    std::optional<MaskLayer> masks;
+    GLenum textureFormat = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+    std::vector<std::uint32_t> swapped;
     std::array<GLuint, 4> samplers{};
     std::array<GLuint, 2> buffers{};  // vertices, indices
     std::size_t indexedQuads = 0;
@@ -218,7 +298,12 @@ GpuTextureId Gpu::CreateTexture(glm::ivec2 size, int levels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    // First, so that the driver makes room for all levels at once.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    const GLenum format = _objects->textureFormat;
+    for (int level = 0; level < levels; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), size.x >> level, size.y >> level, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    }
     return texture;
 }
 
@@ -226,7 +311,12 @@ void Gpu::Upload(GpuTextureId texture, int level, int width, int firstRow,
                  std::span<const std::uint8_t> rows) {
     glBindTexture(GL_TEXTURE_2D, texture);
     const int height = static_cast<int>(rows.size()) / (width * kBytesPerPixel);
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const void* pixels = rows.data();
+    if (_objects->textureFormat == GL_BGRA_EXT) {
+        SwapRedAndBlue(rows, _objects->swapped);
+        pixels = _objects->swapped.data();
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, _objects->textureFormat, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Gpu::DeleteTexture(GpuTextureId texture) { glDeleteTextures(1, &texture); }
@@ -245,22 +335,24 @@ void Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view) {
     _objects->ReserveQuads(frame.vertices.size() / 4);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(Vertex)),
                  frame.vertices.data(), GL_STREAM_DRAW);
-    std::optional<DrawState::Shader> inUse;
+    const Program* inUse = nullptr;
     for (const GpuFrame::Call& call : frame.calls) {
         const DrawState& state = call.state;
-        const Program& program = _objects->programs[static_cast<std::size_t>(state.shader)];
         if (call.clearsMasks) {
-            glClear(GL_STENCIL_BUFFER_BIT);
+            _objects->ClearMasks(surface);
+        } else if (state.shader != DrawState::Shader::mask) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
-        if (inUse != state.shader) {
-            inUse = state.shader;
+        const Program& program = _objects->ProgramFor(state);
+        if (std::exchange(inUse, &program) != &program) {
             program.Use(viewSize);
         }
         if (state.shader == DrawState::Shader::effect) {
             program.Set(call.effect);
+        } else if (state.shader == DrawState::Shader::quick) {
+            program.SetTint(state.tint);
         }
         Switch(GL_BLEND, state.blend);
-        SetStencil(state);
         glBindTexture(GL_TEXTURE_2D, call.texture);
         glBindSampler(0, _objects->samplers[Objects::SamplerIndex(state.repeat, state.mipmaps)]);
         glDrawElements(GL_TRIANGLES, call.quads * static_cast<int>(kQuadIndices.size()), GL_UNSIGNED_INT,

@@ -11,6 +11,8 @@ namespace {
 
 /// From this share of the view on, cheaper pixels are worth a draw call of their own.
 constexpr float kLargeShare = 0.1f;
+/// The same for the quick shader, whose calls the next picture of the page can often join.
+constexpr float kQuickShare = 0.004f;
 /// The shaders turn to a smaller mipmap at this many texels per pixel.
 constexpr float kFirstMipmapShrink = 2;
 /// How far the smoothing of an outline reaches, in pixels.
@@ -83,16 +85,22 @@ void DrawList::AddShape(const Renderer& source, const SpriteShape& shape, const 
     const Placed placed{shape, toView, Pack(tint),
                         _cutter.Cut(shape, source.material._OffSet, IsUpright(toView))};
     const bool hasEffect = HasEffect(source.material);
-    const bool isLarge = bounds.width * bounds.height >= kLargeShare * _viewSize.x * _viewSize.y;
+    const float share = bounds.width * bounds.height / (_viewSize.x * _viewSize.y);
+    const bool isLarge = share >= kLargeShare;
 
     Item item{z, StateFor(source, *texture.GetSource().page)};
     item.state.repeat = ShapeCutter::Repeats(shape);
     if (isLarge) {
         item.state.mipmaps = NeedsMipmaps(shape, toView);
-        item.state.blend = !texture.GetSource().isOpaque || tint.a < 1;
-        item.hidesAllBehind = !item.state.blend && !hasEffect && !item.state.isMasked && IsUpright(toView) &&
+        item.state.blend = !texture.GetSource().isOpaque || tint.a < 1 || item.state.isMasked;
+        item.hidesAllBehind = !item.state.blend && !hasEffect && IsUpright(toView) &&
                               texture.IsUntrimmed() && bounds.Contains(Vec2(0.25f)) &&
                               bounds.Contains(_viewSize - 0.25f);
+    }
+    if (share >= kQuickShare && IsUpright(toView) && !item.state.isMasked && !NeedsMipmaps(shape, toView)) {
+        item.state.shader = DrawState::Shader::quick;
+        item.state.mipmaps = false;
+        item.state.tint = Premultiplied(tint);
     }
     if (hasEffect) {
         AddWithEffect(item, placed, EffectOf(source.material, shape), isLarge);
@@ -105,6 +113,7 @@ void DrawList::AddWithEffect(Item item, const Placed& placed, const Effect& effe
     const Item plain = item;
     item.state.shader = DrawState::Shader::effect;
     item.state.blend = true;
+    item.state.tint = {};
     item.effect = static_cast<int>(_effects.size());
     _effects.push_back(effect);
 

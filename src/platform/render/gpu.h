@@ -35,7 +35,13 @@ using GpuTextureId = std::uint32_t;
 
 /// Everything that two shapes must share to be drawn in one call.
 struct DrawState {
-    enum class Shader : std::uint8_t { plain, effect, mask };
+    enum class Shader : std::uint8_t {
+        plain,
+        /// For upright pictures without mipmaps or mask; it takes `tint` in place of the vertices' colours.
+        quick,
+        effect,
+        mask
+    };
 
     const Page* page = nullptr;
     Shader shader = Shader::plain;
@@ -43,6 +49,7 @@ struct DrawState {
     bool blend = true;
     bool repeat = false;
     bool mipmaps = true;
+    Vec4 tint{};  // premultiplied
 
     bool operator==(const DrawState&) const = default;
 };
