@@ -49,6 +49,11 @@ Page::Page(Image image, int mostLevels) : _size(image.width, image.height), _ima
     }
 }
 
+Page::Page(const Image& image, int mostLevels, std::string encoded)
+    : Page(Image{image.width, image.height}, mostLevels) {
+    _encoded = std::move(encoded);
+}
+
 std::size_t Page::Bytes() const {
     std::size_t bytes = 0;
     for (int level = 0; level < _levels; ++level) {
@@ -66,7 +71,7 @@ void Page::Read(const std::function<void(const Strip&)>& take) const {
 }
 
 void Page::ReadImage(const std::function<void(const Strip&)>& take) const {
-    std::vector<std::uint8_t> pixels = Premultiplied(_image.pixels);
+    std::vector<std::uint8_t> pixels = Premultiplied(ToImage().pixels);
     for (int level = 0; level < _levels; ++level) {
         if (level > 0) {
             pixels = Halved(pixels, LevelSize(level - 1));
@@ -96,6 +101,13 @@ void Page::ReadFile(const std::function<void(const Strip&)>& take) const {
 }
 
 Image Page::ToImage() const {
+    if (!_encoded.empty()) {
+        std::optional<Image> decoded = Image::Decode(_encoded);
+        if (!decoded) {
+            throw ContentError("a picture cannot be decoded again");
+        }
+        return std::move(*decoded);
+    }
     if (_path.empty()) {
         return _image;
     }

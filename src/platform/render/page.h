@@ -26,6 +26,8 @@ public:
     /// A file that the baker wrote.
     Page(std::string path, glm::ivec2 size, int levels);
     Page(Image image, int mostLevels);
+    /// Keeps only `encoded`, the PNG or JPG that `image` came from: most such pictures are never drawn.
+    Page(const Image& image, int mostLevels, std::string encoded);
 
     glm::ivec2 Size() const { return _size; }
     int Levels() const { return _levels; }
@@ -45,7 +47,9 @@ private:
     glm::ivec2 _size;
     int _levels = 1;
     std::string _path;
+    // Without a path, one of these two
     Image _image;
+    std::string _encoded;
 };
 
 }  // namespace kibu

@@ -13,7 +13,7 @@ namespace {
 /// The top row of a page comes first, so v runs downwards.
 constexpr Rect kWholePage{0, 1, 1, -1};
 
-Texture::Source SourceOf(Image image, int levels) {
+Texture::Source SourceOf(Image image, int levels, std::string_view encoded = {}) {
     if (image.pixels.empty()) {
         image = Image::Filled(1, 1, kWhite.WithAlpha(0));
     }
@@ -22,7 +22,8 @@ Texture::Source SourceOf(Image image, int levels) {
         isOpaque = image.pixels[alpha] == 255;
     }
     const Vec2 size(image.width, image.height);
-    return {std::make_shared<Page>(std::move(image), levels), size, Rect::Between({}, size), kWholePage,
+    auto page = encoded.empty() ? std::make_shared<Page>(std::move(image), levels) : std::make_shared<Page>(image, levels, std::string(encoded));
+    return {std::move(page), size, Rect::Between({}, size), kWholePage,
             isOpaque};
 }
 
@@ -34,7 +35,7 @@ TexturePtr Texture::FromImage(Image image) {
 
 TexturePtr Texture::FromBytes(std::string_view bytes) {
     std::optional<Image> image = Image::Decode(bytes);
-    return image ? FromImage(std::move(*image)) : nullptr;
+    return image ? std::make_shared<Texture>(SourceOf(std::move(*image), Page::kMipmapLevels, bytes)) : nullptr;
 }
 
 TexturePtr Texture::Find(std::string_view name) {
