@@ -8,6 +8,7 @@
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_controller.h"
 #include "platform/base/log.h"
+#include "platform/render/display.h"
 #include "platform/scene/bundle.h"
 #include "platform/scene/engine.h"
 #include "sdk/api/fader.h"
@@ -190,7 +191,7 @@ void LevelManager::OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE l
         Log::Error("no template for the level " + std::string(EnumName(levelToLoad)));
         return;
     }
-    CreateAtOrigin(prefab);
+    Display::Preload(CreateAtOrigin(prefab)->Object());
     UpdateBanner(levelToLoad);
 }
 

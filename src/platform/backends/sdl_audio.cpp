@@ -20,7 +20,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferFrames = 1024;      // 23 ms
-constexpr float kLongestCachedClip = 6;  // seconds; decoding a longer one in one go would drop a frame
+/// In seconds. Each takes the main thread some 2 ms to decode, so longer clips are left to the audio thread.
+constexpr float kLongestCachedClip = 1;
 constexpr int kForever = -1;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;

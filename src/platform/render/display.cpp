@@ -74,6 +74,18 @@ void DrawScene(DrawList& list) {
     }
 }
 
+struct Preloaded {
+    std::span<const std::shared_ptr<const Page>> Pages() {
+        if (!root) {
+            pages.clear();
+        }
+        return pages;
+    }
+
+    Ref<SceneObject> root;
+    std::vector<std::shared_ptr<const Page>> pages;
+};
+
 struct Output {
     explicit Output(const DisplayOptions& options) : options(options), window(options, Screen::Size()) {}
 
@@ -82,7 +94,7 @@ struct Output {
         const glm::ivec4 view = Letterbox(surface);
         list.BeginFrame({view.z, view.w});
         DrawScene(list);
-        pages.Prepare(list.Frame().calls);
+        pages.Prepare(list.Frame().calls, Service<Preloaded>().Pages());
         gpu.Draw(list.Frame(), surface, view);
         return {static_cast<int>(list.Frame().calls.size())};
     }
@@ -110,6 +122,18 @@ Output& EnsureOutput() {
 void Display::Open(const DisplayOptions& options) {
     OpenOutput().reset();
     OpenOutput() = std::make_unique<Output>(options);
+}
+
+void Display::Preload(SceneObject& root) {
+    Preloaded& preloaded = Service<Preloaded>() = {&root};
+    for (const SceneObject* object : root.Tree()) {
+        if (const auto renderer = object->Get<SpriteRenderer>(); renderer && renderer->sprite) {
+            const std::shared_ptr<const Page>& page = renderer->sprite->GetTexture()->GetSource().page;
+            if (std::ranges::count(preloaded.pages, page) == 0) {
+                preloaded.pages.push_back(page);
+            }
+        }
+    }
 }
 
 FrameStats Display::Draw() {

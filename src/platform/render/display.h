@@ -7,6 +7,8 @@
 
 namespace kibu {
 
+class SceneObject;
+
 struct DisplayOptions {
     std::string title;
     bool isOffscreen = true;
@@ -23,6 +25,10 @@ public:
     /// Throws `std::runtime_error`, with one clear line, when there is no display. Drawing without this call
     /// opens an offscreen one.
     static void Open(const DisplayOptions& options);
+
+    /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as `root`
+    /// lives, so that none holds up a frame when it first shows. It replaces the earlier call.
+    static void Preload(SceneObject& root);
 
     /// Draws the scene through all enabled cameras.
     static FrameStats Draw();

@@ -18,29 +18,42 @@ PageCache::~PageCache() {
     }
 }
 
-void PageCache::Prepare(std::span<GpuFrame::Call> calls) {
+void PageCache::Prepare(std::span<GpuFrame::Call> calls, std::span<const std::shared_ptr<const Page>> ready) {
     ++_frame;
     // First, since a new page may have the address of one that is gone.
     for (auto entry = _entries.begin(); entry != _entries.end();) {
         entry = entry->second.page.expired() ? Drop(entry) : std::next(entry);
     }
     for (const GpuFrame::Call& call : calls) {
-        const Page& page = *call.state.page;
-        const auto [entry, isNew] = _entries.try_emplace(&page);
-        if (isNew) {
-            entry->second = {page.weak_from_this(), page.Bytes()};
-            _bytes += page.Bytes();
-        }
-        entry->second.lastFrame = _frame;
+        MarkUsed(*call.state.page);
+    }
+    for (const auto& page : ready) {
+        MarkUsed(*page);
     }
     MakeRoom();
     for (GpuFrame::Call& call : calls) {
-        GpuTextureId& texture = _entries.at(call.state.page).texture;
-        if (texture == 0) {
-            texture = Upload(*call.state.page);
-        }
-        call.texture = texture;
+        call.texture = TextureOf(*call.state.page);
     }
+    for (const auto& page : ready) {
+        TextureOf(*page);
+    }
+}
+
+void PageCache::MarkUsed(const Page& page) {
+    const auto [entry, isNew] = _entries.try_emplace(&page);
+    if (isNew) {
+        entry->second = {page.weak_from_this(), page.Bytes()};
+        _bytes += page.Bytes();
+    }
+    entry->second.lastFrame = _frame;
+}
+
+GpuTextureId PageCache::TextureOf(const Page& page) {
+    GpuTextureId& texture = _entries.at(&page).texture;
+    if (texture == 0) {
+        texture = Upload(page);
+    }
+    return texture;
 }
 
 PageCache::Entries::iterator PageCache::Drop(Entries::iterator entry) {

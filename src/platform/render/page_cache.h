@@ -16,8 +16,9 @@ public:
     PageCache(const PageCache&) = delete;
     PageCache& operator=(const PageCache&) = delete;
 
-    /// Gives each call the texture of its page. What one frame needs is loaded even beyond the budget.
-    void Prepare(std::span<GpuFrame::Call> calls);
+    /// Gives each call the texture of its page. What one frame needs, and what is to be `ready` for a later
+    /// one, is loaded even beyond the budget.
+    void Prepare(std::span<GpuFrame::Call> calls, std::span<const std::shared_ptr<const Page>> ready);
 
 private:
     struct Entry {
@@ -29,7 +30,9 @@ private:
     using Entries = std::unordered_map<const Page*, Entry>;
 
     Entries::iterator Drop(Entries::iterator entry);
+    void MarkUsed(const Page& page);
     void MakeRoom();
+    GpuTextureId TextureOf(const Page& page);
     GpuTextureId Upload(const Page& page);
 
     Gpu& _gpu;
