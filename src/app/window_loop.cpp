@@ -32,7 +32,7 @@ private:
 
 }  // namespace
 
-void PlayInWindow(App& app, bool isFullscreen) {
+void PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFrameShown) {
     Display::Open({.title = kTitle, .isOffscreen = false, .isFullscreen = isFullscreen});
     Provide(OpenSdlAudio());
     Provide<IAddressOpener>(std::make_shared<SdlAddressOpener>());
@@ -54,6 +54,9 @@ void PlayInWindow(App& app, bool isFullscreen) {
         } else {
             Display::Draw();
             Display::Present();
+            if (onFrameShown) {
+                onFrameShown();
+            }
             pacer.AwaitNextFrame(engine.targetFrameRate);
         }
     }

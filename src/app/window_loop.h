@@ -1,11 +1,14 @@
 // Plays the app in a window, in real time.
 #pragma once
 
+#include <functional>
+
 #include "app/app.h"
 
 namespace kibu {
 
-/// Returns when the app has quit. Throws `std::runtime_error` when there is no display.
-void PlayInWindow(App& app, bool isFullscreen);
+/// Returns when the app has quit. Throws `std::runtime_error` when there is no display. `onFrameShown` is for
+/// measuring.
+void PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFrameShown = {});
 
 }  // namespace kibu

@@ -51,7 +51,8 @@ out vec4 result;
 constexpr const char* kSample = "vec4 Sample() { return texture(picture, uv, -0.5); }";
 
 constexpr const char* kIsAlwaysShown = "float Shown() { return 1.0; }";
-constexpr const char* kIsShownByMask = "float Shown() { return texelFetch(masks, ivec2(gl_FragCoord.xy), 0).r; }";
+constexpr const char* kIsShownByMask =
+    "float Shown() { return texelFetch(masks, ivec2(gl_FragCoord.xy), 0).r; }";
 
 // A software driver draws upright rectangles in whole bytes, in less than half the time, if all of this
 // holds: the shader is just this one, with a highp sampler; the texture is BGRA and read without mipmaps;
@@ -114,7 +115,9 @@ class Program {
 public:
     explicit Program(const DrawState& state) {
         Attach(_id, GL_VERTEX_SHADER, kVertexShader);
-        Attach(_id, GL_FRAGMENT_SHADER, std::string(kFragmentPrelude) + (state.isMasked ? kIsShownByMask : kIsAlwaysShown) + kSample + kShaders[static_cast<std::size_t>(state.shader)]);
+        Attach(_id, GL_FRAGMENT_SHADER,
+               std::string(kFragmentPrelude) + (state.isMasked ? kIsShownByMask : kIsAlwaysShown) + kSample +
+                   kShaders[static_cast<std::size_t>(state.shader)]);
         glLinkProgram(_id);
         GLint linked = GL_FALSE;
         glGetProgramiv(_id, GL_LINK_STATUS, &linked);
@@ -181,7 +184,8 @@ private:
 };
 
 bool HasExtension(std::string_view name) {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find(name) != std::string_view::npos;
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS))).find(name) !=
+           std::string_view::npos;
 }
 
 void SwapRedAndBlue(std::span<const std::uint8_t> from, std::vector<std::uint32_t>& to) {
@@ -302,7 +306,8 @@ GpuTextureId Gpu::CreateTexture(glm::ivec2 size, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     const GLenum format = _objects->textureFormat;
     for (int level = 0; level < levels; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), size.x >> level, size.y >> level, 0, format, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), size.x >> level, size.y >> level, 0,
+                     format, GL_UNSIGNED_BYTE, nullptr);
     }
     return texture;
 }
@@ -316,7 +321,8 @@ void Gpu::Upload(GpuTextureId texture, int level, int width, int firstRow,
         SwapRedAndBlue(rows, _objects->swapped);
         pixels = _objects->swapped.data();
     }
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, _objects->textureFormat, GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, width, height, _objects->textureFormat,
+                    GL_UNSIGNED_BYTE, pixels);
 }
 
 void Gpu::DeleteTexture(GpuTextureId texture) { glDeleteTextures(1, &texture); }

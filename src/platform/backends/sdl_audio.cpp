@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakers = 2;
-constexpr int kBufferFrames = 1024;      // 23 ms
+constexpr int kBufferFrames = 1024;  // 23 ms
 /// In seconds. Each takes the main thread some 2 ms to decode, so longer clips are left to the audio thread.
 constexpr float kLongestCachedClip = 1;
 constexpr int kForever = -1;

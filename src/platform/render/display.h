@@ -26,8 +26,8 @@ public:
     /// opens an offscreen one.
     static void Open(const DisplayOptions& options);
 
-    /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as `root`
-    /// lives, so that none holds up a frame when it first shows. It replaces the earlier call.
+    /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as
+    /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call.
     static void Preload(SceneObject& root);
 
     /// Draws the scene through all enabled cameras.

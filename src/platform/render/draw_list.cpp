@@ -93,9 +93,8 @@ void DrawList::AddShape(const Renderer& source, const SpriteShape& shape, const 
     if (isLarge) {
         item.state.mipmaps = NeedsMipmaps(shape, toView);
         item.state.blend = !texture.GetSource().isOpaque || tint.a < 1 || item.state.isMasked;
-        item.hidesAllBehind = !item.state.blend && !hasEffect && IsUpright(toView) &&
-                              texture.IsUntrimmed() && bounds.Contains(Vec2(0.25f)) &&
-                              bounds.Contains(_viewSize - 0.25f);
+        item.hidesAllBehind = !item.state.blend && !hasEffect && IsUpright(toView) && texture.IsUntrimmed() &&
+                              bounds.Contains(Vec2(0.25f)) && bounds.Contains(_viewSize - 0.25f);
     }
     if (share >= kQuickShare && IsUpright(toView) && !item.state.isMasked && !NeedsMipmaps(shape, toView)) {
         item.state.shader = DrawState::Shader::quick;

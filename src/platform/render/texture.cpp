@@ -22,9 +22,9 @@ Texture::Source SourceOf(Image image, int levels, std::string_view encoded = {})
         isOpaque = image.pixels[alpha] == 255;
     }
     const Vec2 size(image.width, image.height);
-    auto page = encoded.empty() ? std::make_shared<Page>(std::move(image), levels) : std::make_shared<Page>(image, levels, std::string(encoded));
-    return {std::move(page), size, Rect::Between({}, size), kWholePage,
-            isOpaque};
+    auto page = encoded.empty() ? std::make_shared<Page>(std::move(image), levels)
+                                : std::make_shared<Page>(image, levels, std::string(encoded));
+    return {std::move(page), size, Rect::Between({}, size), kWholePage, isOpaque};
 }
 
 }  // namespace
@@ -35,7 +35,8 @@ TexturePtr Texture::FromImage(Image image) {
 
 TexturePtr Texture::FromBytes(std::string_view bytes) {
     std::optional<Image> image = Image::Decode(bytes);
-    return image ? std::make_shared<Texture>(SourceOf(std::move(*image), Page::kMipmapLevels, bytes)) : nullptr;
+    return image ? std::make_shared<Texture>(SourceOf(std::move(*image), Page::kMipmapLevels, bytes))
+                 : nullptr;
 }
 
 TexturePtr Texture::Find(std::string_view name) {
