@@ -9,6 +9,8 @@
 // The graphics driver keeps a few blocks for good. Were it unloaded before the leak check, its pointers to
 // them would be gone, and its frames would have no names.
 extern "C" int dlclose(void*) { return 0; }
+// The leak check guesses the size of the driver's thread-local storage, and crashes when it guesses wrong.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace kibu {
