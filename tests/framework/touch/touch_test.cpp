@@ -132,6 +132,21 @@ TEST_F(Touching, APressAndReleaseWithinOneFrameKeepsItsRelease) {
     EXPECT_THAT(Heard(), ElementsAre("A up", "A end"));
 }
 
+TEST_F(Touching, AFrameTakesNewFingersFirstThenHeldThenLifted) {
+    hub->_isUseMultitouch = true;
+    Square("A");
+    Square("B", {1, 0, 0});
+    ListenToScreen();
+    Down({0, 0}, 0);
+    Down({1, 0}, 1);
+    heard.clear();
+    Input::Release(0, Pixel({0, 0}));  // the oldest finger comes first from the platform
+    Input::Press(2, Pixel({2, 0}));
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("down 0", "before 01", "B stay", "after 01", "released", "A up", "A end",
+                                     "up 10"));
+}
+
 TEST_F(Touching, ADragKeepsItsGripInEverySpaceAndUnderAZoomedCamera) {
     CameraController::instance->Main()->size = 2;
     for (const std::string space : {"worldPoint", "screenPoint", "viewportPoint"}) {
