@@ -143,6 +143,15 @@ TEST_F(KitchenTest, ANapkinStaysWhiteOnACleanFaceAndFliesAsItIsThrown) {
     EXPECT_GT(napkin->velocity.y, 0);
     EXPECT_GT(napkin->angularVelocity, 0);
     EXPECT_TRUE(WaitUntil([&] { return !napkin; }, 3));
+
+    // One let go where it was pulled out only drops.
+    Down("Napkinbox");
+    Wait(0.5f);
+    Up();
+    const Ref<Body> dropped = Find<Body>("Napkin");
+    EXPECT_EQ(dropped->velocity.x, 0);
+    EXPECT_EQ(dropped->angularVelocity, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !dropped; }, 5));
 }
 
 TEST_F(KitchenTest, TheBubbleAndTheHandAskForWhatIsLeft) {
