@@ -53,6 +53,39 @@ TEST_F(PathTest, TravelsPointByPointIntoTheContainer) {
     EXPECT_NEAR(toy->WorldScale().x, 1, kNear);
 }
 
+TEST_F(PathTest, APointsDurationFollowsItsMeasure) {
+    struct Case {
+        std::string fields;
+        float seconds;
+    };
+    // The toy sits at the origin, upright, at scale 2 under the shelf; the target is 3 units off in x and y,
+    // turned by 90 degrees, at scale 0.5.
+    const std::vector<Case> cases{
+        {R"("_speed": 2)", 3 * std::sqrt(2.0f) / 2},
+        {R"("_speed": -0.7)", 0.7f},
+        {R"("_speed": 0)", 0},
+        {R"("_speed": 45, "_timecalcType": "rotation")", 2},
+        {R"("_speed": 0.5, "_timecalcType": "scale")", 3 * std::sqrt(2.0f)},
+        {R"("_speed": 2, "_timecalcType": "alpha")", 0},
+    };
+    const auto toy = MakeToy();
+    const auto snapshots = toy->Get<ObjectTransformer>();
+    for (const Case& c : cases) {
+        const auto target = Make(R"({"name": "Subject", "position": [3, 3], "rotation": 90, "scale": 0.5,
+            "ObjectAnimator_Point": {)" +
+                                 c.fields + "}}");
+        EXPECT_NEAR(target->Get<ObjectAnimator_Point>()->GetTime(*snapshots), c.seconds, kNear) << c.fields;
+    }
+
+    const auto upright = Make(R"({"name": "Subject", "ObjectAnimator_Point": {"_speed": 1, "_timecalcType":
+        "rotation"}})");
+    EXPECT_EQ(upright->Get<ObjectAnimator_Point>()->GetTime(*snapshots), 0);
+    const auto far = Make(R"({"name": "Subject", "position": [3, 3], "ObjectAnimator_Point": {}})");
+    const auto bare = Make(R"({"name": "Subject", "ObjectTransformer": {}})")->Get<ObjectTransformer>();
+    bare->Init();
+    EXPECT_EQ(far->Get<ObjectAnimator_Point>()->GetTime(*bare), 0);
+}
+
 TEST_F(PathTest, TwoObjectsCanShareAPath) {
     const auto first = MakeToy();
     const auto second = MakeToy();
