@@ -1,5 +1,7 @@
 #include "platform/tween/tween.h"
 
+#include <array>
+
 #include "platform/scene/probe.h"
 #include "platform/tween/curve.h"
 #include "support/engine_test.h"
@@ -99,6 +101,23 @@ TEST(Easing, EveryShapeRunsFromZeroToOneThroughItsKnownValues) {
     for (const auto& [type, expected] : atAQuarter) {
         EXPECT_NEAR(Ease(type, 0.25f), expected, 1e-5) << EnumName(type);
     }
+    // Every index at two points, so that a shape in the wrong place of the table shows.
+    const std::array<std::pair<float, float>, kEaseTypeCount> atAFifthAndThreeFifths{{
+        {0.040000f, 0.360000f},  {0.360000f, 0.840000f},   {0.080000f, 0.680000f},   {0.008000f, 0.216000f},
+        {0.488000f, 0.936000f},  {0.032000f, 0.744000f},   {0.001600f, 0.129600f},   {0.590400f, 0.974400f},
+        {0.012800f, 0.795200f},  {0.000320f, 0.077760f},   {0.672320f, 0.989760f},   {0.005120f, 0.836160f},
+        {0.048943f, 0.412215f},  {0.309017f, 0.809017f},   {0.095492f, 0.654508f},   {0.003906f, 0.062500f},
+        {0.750000f, 0.984375f},  {0.007812f, 0.875000f},   {0.020204f, 0.200000f},   {0.600000f, 0.916515f},
+        {0.041742f, 0.800000f},  {0.200000f, 0.600000f},   {0.557300f, 1.082105f},   {0.060000f, 0.090000f},
+        {0.302500f, 0.772500f},  {0.113750f, 0.651250f},   {-0.046451f, -0.029028f}, {0.705802f, 1.099352f},
+        {-0.092556f, 0.910074f}, {-0.001953f, -0.031250f}, {1.125000f, 0.984375f},   {0.007812f, 1.062500f},
+    }};
+    for (int type = 0; type < kEaseTypeCount; ++type) {
+        const auto [atAFifth, atThreeFifths] = atAFifthAndThreeFifths.at(type);
+        EXPECT_NEAR(Ease(static_cast<EaseType>(type), 0.2f), atAFifth, 1e-5) << type;
+        EXPECT_NEAR(Ease(static_cast<EaseType>(type), 0.6f), atThreeFifths, 1e-5) << type;
+    }
+    EXPECT_EQ(Ease(static_cast<EaseType>(-1), 0.5f), 0);
 }
 
 TEST(Curves, ClampOutsideTheirKeysAndDoNotOvershoot) {
