@@ -203,6 +203,11 @@ TEST_F(LevelFlowTest, ClosingWaitsItsDelayThenSilencesTouchAndEffects) {
     EXPECT_FALSE(loop);
     EXPECT_TRUE(audio.IsMusicPlay(MUSIC_TYPE::bedroom));
     EXPECT_TRUE(audio.PlaySound(SOUND_TYPE::common_click));
+
+    // The kitchen has no delay: touch goes off within the request itself.
+    Leave(Start);
+    EXPECT_FALSE(TouchController::instance->IsWatchEnable());
+    EXPECT_FALSE(audio.PlaySound(SOUND_TYPE::common_click));
 }
 
 TEST_F(LevelFlowTest, TheTutorialServesFromTheOpeningUntilTheClosing) {
