@@ -3,6 +3,7 @@
 
 #include "framework/sound/audio_controller.h"
 #include "framework/widgets/tutorial_finger.h"
+#include "platform/physics/collider.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "play/play_test.h"
 #include "scenes/rooms/bathroom/bubbles.h"
@@ -74,6 +75,31 @@ TEST_F(BathroomTest, EveryOrderOfTheSpongesPointsIsAsLikely) {
     EXPECT_EQ(orders.size(), kOrders);
     for (const auto& [order, times] : orders) {
         EXPECT_NEAR(times, kDabs / kOrders, 100) << order;
+    }
+}
+
+TEST_F(BathroomTest, FoamLiesAnywhereInTheBoxAroundHerHeadButNeverTwiceOnASpot) {
+    const auto foam = Find<Bathroom_Character_FoamController>();
+    const Rect head = Find<PolygonCollider>("Foam")->Bounds();
+    const Vec2 corner = head.Max() - Vec2(0.005f);  // beyond the slanted side of the head's outline
+    struct Case {
+        const char* what;
+        Vec2 spot;
+        std::size_t tufts;
+    };
+    std::size_t tufts = 0;
+    for (const Case& c : {Case{"in a corner of the box", corner, 1},
+                          Case{"beside the box", {head.Max().x + 0.01f, head.Center().y}, 0},
+                          Case{"below the box", {head.Center().x, head.y - 0.01f}, 0},
+                          Case{"on that tuft", corner - Vec2(0.005f, 0), 0},
+                          Case{"next to it", corner - Vec2(0.02f, 0), 1}}) {
+        SCOPED_TRACE(c.what);
+        const Ref<SceneObject> point = SceneObject::Create("Spot");
+        point->SetPosition({c.spot, 0});
+        std::vector<Ref<SceneObject>> points{point};
+        foam->Add(points);
+        tufts += c.tufts;
+        EXPECT_EQ(Tufts(), tufts);
     }
 }
 
