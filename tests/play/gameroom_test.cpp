@@ -6,6 +6,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "play/play_test.h"
+#include "scenes/rooms/gameroom/general.h"
+#include "scenes/rooms/gameroom/toy.h"
 
 namespace kibu {
 namespace {
@@ -79,6 +81,26 @@ TEST_F(GameroomTest, TheHandStartsAtTheToySheWishedFor) {
     Down("Drum");
     Wait(0.1f);
     EXPECT_FALSE(hand->IsShow());
+}
+
+TEST_F(GameroomTest, OfTwoToysOfTheWishedKindTheHandTakesTheLaterOne) {
+    const Ref<Gameroom_General> room = Find<Gameroom_General>();
+    std::map<TOY_TYPE, Ref<SceneObject>> later;
+    for (const char* name : {"Ball", "Drum", "Rattle"}) {
+        const Ref<SceneObject> copy = Instantiate(Find(name));
+        copy->SetPosition(Find(name)->Position() + Vec3(0, 0.3f, 0));
+        const Ref<Gameroom_Toy> toy = copy->Get<Gameroom_Toy>();
+        later[toy->_toyType] = copy;
+        room->_toys.push_back(toy);
+    }
+    const Ref<TutorialFinger> hand = Find<TutorialFinger>();
+    ASSERT_TRUE(WaitUntil([&] { return hand->IsShow(); }));
+    const std::string icon = Find<SpriteRenderer>("Thought/Ico")->sprite->Name();
+    const TOY_TYPE wished = icon == "ico_drum"     ? TOY_TYPE::drum
+                            : icon == "ico_rattle" ? TOY_TYPE::rattle
+                                                   : TOY_TYPE::ball;
+    EXPECT_LT(Distance(Vec2(hand->_transform->Position()), Vec2(later.at(wished)->Position())), 0.01f)
+        << icon;
 }
 
 TEST_F(GameroomTest, TheGamesToyOpensTheGameSelection) {
