@@ -108,6 +108,33 @@ TEST_F(AdQueues, WithoutAServerTheStoredQueuesRunAndTheConfigurationIsAskedForAg
     EXPECT_TRUE(Ravix::_this->_isInitDone());
 }
 
+TEST_F(AdQueues, AFailedServerReloadRunsTheStoredQueuesOfEveryKind) {
+    constexpr const char* kOther = "ExampleInterstitial_FACEBOOK";
+    device.plugin->filled.insert(kOther);
+    server.Fail("/gs");
+    Preferences::SetInt("kibu_dbLocal_7.0.1", 0);
+    Preferences::SetString("mk_scenarioRules_Interstitial", Queue(kKind, {Rule(_FACEBOOK, 1)}));
+    Preferences::SetString("mk_scenarioRules_Banner", Queue(EAdUnitType::_BANNER, {Rule(_ADMOB, 1)}));
+    StartWith(Queue(kKind, {Rule(_ADMOB, 1)}));
+    Ads().InterstitialSetPeriodShow(1);
+
+    // The ready ad waits until the server's reload is due, so the stored queues come only from the failed
+    // reply.
+    Pass(56);
+    AskInterstitial("a");
+    Emit(kInterstitial, {"OnClosed", "OnDestroy"});
+    EXPECT_THAT(Sent("/gs", "AdTypeId"), ElementsAre("1"));
+    EXPECT_THAT(Sent("/report", "Report"), Contains(StartsWith("402")));
+    EXPECT_EQ(Count(kOther, "Load"), 1);
+    Pass(1);
+    EXPECT_EQ(Ads().IsInterstitialReady(), EAdUnitStatus::_READY);
+
+    // The banner's list waits for a reply that concerns banners.
+    EXPECT_EQ(Count(kBanner, "Load"), 0);
+    Ravix::_this->OnScenarioGet(Reply(""), EAdUnitType::_SELECT, false);
+    EXPECT_EQ(Count(kBanner, "Load"), 1);
+}
+
 TEST_F(AdQueues, AFailureLocksThatNetworkForThatKindAlone) {
     constexpr const char* kOther = "ExampleInterstitial_FACEBOOK";
     device.plugin->filled.erase(kInterstitial);
