@@ -65,6 +65,7 @@ void ViewInterLoading::Show(DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing,
     const DL_OnDone finish{_steps.get(), [=, this] { Finish(onAfterShowing, onClosed); }};
     const auto comeBack = [=, this] {
         SetActive_On();
+        IViewsParent::_this->OnViewShowedExceptSmall();  // the banner stood aside only until the hand-off
         PlayAndSweep(kRevealed, kSweptAway, finish);
     };
     const auto goOn = [=, this] {

@@ -106,13 +106,16 @@ TEST_F(Videos, TheInterludeHidesWhileItsCallerWorks) {
     ShowLoading([&](DL_OnDone continuation) { goOn = std::move(continuation); });
     Run(3);
     EXPECT_FALSE(IsShown("ViewInterLoading"));
+    EXPECT_THAT(banner.pauses, ElementsAre(true, false)) << "the banner is back while the caller works";
     goOn();
     Run(1);
     EXPECT_TRUE(IsShown("ViewInterLoading"));
+    EXPECT_THAT(banner.pauses, ElementsAre(true, false, true)) << "and out of the way of the second sweep";
     EXPECT_NEAR(Arc(), 265, 15);
     EXPECT_THAT(events, ElementsAre("before"));
     Run(0.5f);
     EXPECT_THAT(events, ElementsAre("before", "after", "closed"));
+    EXPECT_THAT(banner.pauses, ElementsAre(true, false, true, false));
 }
 
 TEST_F(Videos, ClosingTheInterludeEarlyResumesTheBannerAndCancelsTheRest) {
