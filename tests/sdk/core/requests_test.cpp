@@ -1,4 +1,6 @@
 // What really arrives at the servers, and what the client makes of their failures.
+#include <locale>
+
 #include "platform/device/device.h"
 #include "platform/net/gzip.h"
 #include "platform/render/texture.h"
@@ -292,7 +294,26 @@ protected:
     static void Add(const std::string& name) { Net().AddEvents(name, "", "", 0); }
 };
 
+/// Writes numbers as many European locales do, "100.000,5", while it lives.
+class CommaDecimals {
+public:
+    CommaDecimals() : _before(std::locale::global(std::locale(std::locale::classic(), new Punctuation))) {}
+    ~CommaDecimals() { std::locale::global(_before); }
+    CommaDecimals(const CommaDecimals&) = delete;
+    CommaDecimals& operator=(const CommaDecimals&) = delete;
+
+private:
+    struct Punctuation final : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
+    std::locale _before;
+};
+
 TEST_F(EventBatches, EventsLeaveTogetherAsValidJson) {
+    const CommaDecimals locale;
     bool isActive = false;
     Net().SetEventsUID("late", [&](bool answer) { isActive = answer; });
     EXPECT_TRUE(isActive);
