@@ -29,10 +29,13 @@ TEST_F(CataloguePlay, AParentScrollsToAGameWatchesItsVideoAndGoesToItsStorePage)
     WaitForTouchable("ButCategoryClose");
     EXPECT_FALSE(IsTouchable("BtnPlay"));
     EXPECT_TRUE(WaitUntil([] { return !IsAudible(); }, 2));
+    const float rowsAt = Find("row_1")->Position().y;
     Down(Vec2(640, 600));
     Move(Vec2(640, 150), 0.5f);
     Wait(0.1f);  // at rest, so that it does not glide
     Up();
+    Wait(0.5f);
+    EXPECT_GT(Find("row_1")->Position().y, rowsAt + 0.1f);
     const float before = Find("row_1/108")->Position().x;
     Down("row_1/108");
     Move(Vec2(450, FlipY(IKibuViews::_this->_camera()->WorldToScreen(Find("row_1")->Position())).y), 0.5f);

@@ -37,8 +37,11 @@ TEST_F(OfferBar, OfflineThereIsNoFeaturedGameAndItsButtonDoesNothing) {
     PlayOn();
 }
 
-TEST_F(OfferBar, OfflineTheSettingsOpenOnTheAccountPageAndGiveTheGameBack) {
-    isOffline = true;
+/// Whether the server is out of reach.
+class OfferBarSettings : public OfferBar, public testing::WithParamInterface<bool> {};
+
+TEST_P(OfferBarSettings, TheSettingsOpenOnTheAccountPageAndGiveTheGameBack) {
+    isOffline = GetParam();
     Start();
     Press("ButSetting");
     WaitForTouchable("ButAnswer0");
@@ -51,6 +54,8 @@ TEST_F(OfferBar, OfflineTheSettingsOpenOnTheAccountPageAndGiveTheGameBack) {
     WaitForTouchable("ButSetting");
     PlayOn();
 }
+
+INSTANTIATE_TEST_SUITE_P(OnlineAndOffline, OfferBarSettings, testing::Bool());
 
 TEST_F(OfferBar, ADoubleTapOnPlayChangesTheLevelOnce) {
     Start();
