@@ -226,6 +226,24 @@ void ReturnLargeBlocksToTheSystem() {
 
 constexpr std::array<GLuint, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 
+constexpr GLuint kAttributes = 4;  // position, uv, local, colour
+
+/// A software driver frees a deleted texture only when a later draw binds another in its place, so the
+/// pages of the level that is left would stay beside those of the next, which come in the same frame.
+/// A draw of one point that is never rasterised, and reads no vertex buffer, lets go of them at once.
+void LetGoOfDeletedTextures() {
+    for (GLuint location = 0; location < kAttributes; ++location) {
+        glDisableVertexAttribArray(location);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glEnable(GL_RASTERIZER_DISCARD);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glDisable(GL_RASTERIZER_DISCARD);
+    for (GLuint location = 0; location < kAttributes; ++location) {
+        glEnableVertexAttribArray(location);
+    }
+}
+
 }  // namespace
 
 struct Gpu::Objects {
@@ -267,6 +285,8 @@ struct Gpu::Objects {
     std::array<GLuint, 4> samplers{};
     std::array<GLuint, 2> buffers{};  // vertices, indices
     std::size_t indexedQuads = 0;
+    bool hasDrawn = false;      // so a program is in use
+    bool holdsDeleted = false;  // a deleted texture may still be bound from the last draw
 };
 
 Gpu::Gpu() : _objects(std::make_unique<Objects>()) {
@@ -299,6 +319,9 @@ Gpu::~Gpu() {
 }
 
 GpuTextureId Gpu::CreateTexture(glm::ivec2 size, int levels) {
+    if (std::exchange(_objects->holdsDeleted, false)) {
+        LetGoOfDeletedTextures();
+    }
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -325,7 +348,10 @@ void Gpu::Upload(GpuTextureId texture, int level, int width, int firstRow,
                     GL_UNSIGNED_BYTE, pixels);
 }
 
-void Gpu::DeleteTexture(GpuTextureId texture) { glDeleteTextures(1, &texture); }
+void Gpu::DeleteTexture(GpuTextureId texture) {
+    glDeleteTextures(1, &texture);
+    _objects->holdsDeleted = _objects->holdsDeleted || (texture != 0 && _objects->hasDrawn);
+}
 
 void Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view) {
     const glm::ivec2 viewSize(view.z, view.w);
@@ -342,6 +368,10 @@ void Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(Vertex)),
                  frame.vertices.data(), GL_STREAM_DRAW);
     const Program* inUse = nullptr;
+    if (!frame.calls.empty()) {
+        _objects->hasDrawn = true;
+        _objects->holdsDeleted = false;
+    }
     for (const GpuFrame::Call& call : frame.calls) {
         const DrawState& state = call.state;
         if (call.clearsMasks) {
