@@ -8,7 +8,9 @@
 namespace kibu {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 60 << 20;
+// Three backgrounds: a level and the hub it was entered from. A software driver keeps textures in main
+// memory, where more would raise the peak of every change of level.
+constexpr std::size_t kBudgetBytes = 45 << 20;
 
 }  // namespace
 
