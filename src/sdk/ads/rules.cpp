@@ -38,6 +38,8 @@ int AppIdOf(const std::string& kibuAdId) {
 /// The value of the address's first query parameter.
 std::string PackageOf(const std::string& urlClick) {
     if (IViduZev::_thisAds->_eStoreType() == EStoreType::_APPLE) {
+        // That store's links name no package, so a game record of such a build keeps none. The line is not a
+        // note to ourselves: its wording is what the maker's log readers look for, and it stays as it is.
         Log::Info("UUU: TODO: !!!: .... for apple");
         return {};
     }
