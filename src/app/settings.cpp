@@ -10,6 +10,8 @@ namespace kibu {
 namespace {
 
 constexpr int kLongestTimeout = 3600;  // seconds
+/// Tokens and addresses travel in every request's address, so a longer one is a mistake, not a setting.
+constexpr std::size_t kLongestText = 8 * 1024;  // bytes
 
 struct BadSetting : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -29,7 +31,12 @@ bool ReadTexts(const std::string& groupName, const Json& group,
         if (!value.IsString()) {
             throw BadSetting(groupName + "." + name + " must be a text");
         }
-        *texts.at(name) = value.AsString();
+        std::string text = value.AsString();
+        if (text.size() > kLongestText) {
+            throw BadSetting(groupName + "." + name + " must be at most " + std::to_string(kLongestText) +
+                             " bytes long");
+        }
+        *texts.at(name) = std::move(text);
         isAnySet = isAnySet || !texts.at(name)->empty();
     }
     return isAnySet;

@@ -4,6 +4,8 @@
 //      "tokens": {"account": "…", "other": "…"},
 //      "stores": {"huawei": "https://…", "amazon": "https://…"},
 //      "requestTimeout": 10}
+//
+// Each text is at most 8 KB.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/storage/files.h"
@@ -56,6 +57,19 @@ TEST_F(CommandLineTest, BadInputIsRefusedInOneLineThatQuotesNoToken) {
                 HasSubstr("cannot read the settings file missing.json"));
     for (const char* size : {"720", "0x0", "1280x", "1280x720x2", "99999999999x720"}) {
         EXPECT_THAT(Parse({"--size", size}), HasSubstr("no screen size")) << size;
+    }
+
+    const std::string longest(8 * 1024, 's');
+    const std::string tooLong = "secret" + longest;
+    const auto withText = [](const char* group, const char* name, const std::string& text) {
+        return fmt::format(R"({{"{}": {{"{}": "{}"}}}})", group, name, text);
+    };
+    EXPECT_EQ(ParseSettings(withText("tokens", "account", longest)), "");
+    for (const auto& [group, name] :
+         {std::pair("tokens", "account"), {"tokens", "other"}, {"servers", "images"}, {"stores", "huawei"}}) {
+        EXPECT_THAT(ParseSettings(withText(group, name, tooLong)),
+                    testing::AllOf(HasSubstr(fmt::format("{}.{} must be at most 8192 bytes", group, name)),
+                                   Not(HasSubstr("secret"))));
     }
 
     const std::pair<const char*, const char*> cases[] = {
