@@ -6,6 +6,7 @@
 #include "app/folders.h"
 #include "framework/flow/level_manager.h"
 #include "platform/net/http.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "scenes/front/menu.h"
 #include "sdk/api/kibu_main.h"
@@ -14,6 +15,9 @@
 
 namespace kibu {
 namespace {
+
+constexpr const char* kServerFolder = "server";
+constexpr const char* kStandinsFolder = "standins";  // the device's stand-ins keep their state there
 
 EngineOptions EngineOptionsOf(const AppOptions& options) {
     return {.assetsFolder = AssetsFolder(),
@@ -28,7 +32,7 @@ EngineOptions EngineOptionsOf(const AppOptions& options) {
 std::unique_ptr<StandinServer> StartServer(const AppOptions& options) {
     return std::make_unique<StandinServer>(
         StandinServer::Options{.assets = AssetsFolder(),
-                               .users = std::filesystem::path(options.dataFolder) / "server",
+                               .users = std::filesystem::path(options.dataFolder) / kServerFolder,
                                .tokens = options.settings.tokens,
                                .recordRequests = options.recordsRequests});
 }
@@ -46,10 +50,18 @@ void ForgetLastStandinServer(const StandinServer* current) {
     }
 }
 
+/// The folders that the app and its stand-ins write files in.
+void RemoveUnfinishedFiles(const std::string& dataFolder) {
+    for (const char* folder : {"", kServerFolder, kStandinsFolder}) {
+        Files::RemoveUnfinished((std::filesystem::path(dataFolder) / folder).string());
+    }
+}
+
 }  // namespace
 
 App::App(const AppOptions& options) : _engine(EngineOptionsOf(options)) {
     MakeDataFolder(options.dataFolder);
+    RemoveUnfinishedFiles(options.dataFolder);
     if (!options.settings.servers) {
         _server = StartServer(options);
     }

@@ -1,7 +1,9 @@
 // The app's way in through the kit's start scene, and its way out.
+#include <filesystem>
 #include <random>
 #include <regex>
 
+#include "platform/storage/files.h"
 #include "play/play_test.h"
 #include "sdk/ads/domains.h"
 #include "sdk/api/vidu_zev.h"
@@ -45,6 +47,29 @@ TEST_F(PlayTest, TheDomainsOfAnEarlierStandinServerAreForgottenAndOthersKept) {
     EXPECT_EQ(ContentDomains::_domenUrlImage(), "https://pictures.example/");
     EXPECT_EQ(ContentDomains::_domenUrlVideo(), "https://pictures.example/");
     EXPECT_EQ(ClickDomain::_domenUrlClick(), clicks);
+}
+
+TEST_F(PlayTest, WritesThatAKillCutShortAreRemovedAtTheNextStartAndNothingElse) {
+    Launch();
+    const std::filesystem::path folder = Engine::Current().Options().dataFolder;
+    Stop();
+    const std::vector<std::filesystem::path> unfinished = {
+        "preferences.json.tmp", "games$1$badge_240x256.png.tmp", "server/devices.json.tmp",
+        "standins/client_id.tmp"};
+    const std::vector<std::filesystem::path> others = {"notes.txt", "a.tmp.png", "tmp", "folder.tmp/a",
+                                                       "other/left.tmp"};
+    for (const auto* files : {&unfinished, &others}) {
+        for (const auto& file : *files) {
+            Files::Write(folder / file, "half");
+        }
+    }
+    Launch();
+    for (const auto& file : unfinished) {
+        EXPECT_FALSE(std::filesystem::exists(folder / file)) << file;
+    }
+    for (const auto& file : others) {
+        EXPECT_TRUE(Files::Exists(folder / file)) << file;
+    }
 }
 
 /// Well-formed, but with about one value in `oneIn` at an extreme of its type.

@@ -41,13 +41,25 @@ std::optional<std::string> Files::Read(const std::string& path) {
 bool Files::Write(const std::string& path, std::string_view bytes) {
     std::error_code ignored;  // a folder that cannot be made shows in the write
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + std::string(kUnfinished);
     if (WriteToDisk(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
     }
     Log::Error("cannot write " + path + ": " + std::strerror(errno));
     std::filesystem::remove(temporary, ignored);
     return false;
+}
+
+void Files::RemoveUnfinished(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;  // a folder that cannot be read holds nothing to remove
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::error_code ignored;  // a file that cannot be removed is tried again at the next start
+        if (entry->path().filename().string().ends_with(kUnfinished) && entry->is_regular_file(ignored)) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 void Files::SetAside(const std::string& path, const std::string& what) {

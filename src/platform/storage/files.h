@@ -9,12 +9,19 @@ namespace kibu {
 
 class Files {
 public:
+    /// Ends the name of a file while it is being written.
+    static constexpr std::string_view kUnfinished = ".tmp";
+
     /// None when there is no such file or it cannot be read.
     static std::optional<std::string> Read(const std::string& path);
 
     /// Writes beside the file and renames, so that a kill leaves the old content or the new one. Makes the
     /// folder when it is missing. A failure is logged and gives false.
     static bool Write(const std::string& path, std::string_view bytes);
+
+    /// Removes what writes that were cut short by a kill left directly in `folder`: the files that end in
+    /// `kUnfinished`. Call it before anything writes there.
+    static void RemoveUnfinished(const std::string& folder);
 
     /// Moves a damaged file out of the way of the next write, and logs it. `what` is in the plural: "the
     /// accounts".

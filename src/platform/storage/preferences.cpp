@@ -17,6 +17,12 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
+/// The file is rewritten whole at every save, on the main thread: a value this long is a fault, never a
+/// preference.
+constexpr std::size_t kLongestText = 64 * 1024;  // bytes
+
+bool IsTooLong(std::string_view text) { return text.size() > kLongestText; }
+
 // The file is one JSON object: {"coins": {"int": 3}, "name": {"string": "Mia"}}.
 Value ParseValue(const Json& json) {
     if (json["int"].HasValue()) {
@@ -28,16 +34,27 @@ Value ParseValue(const Json& json) {
     return json["string"].AsString();
 }
 
-Values Parse(const std::string& text) {
+struct Parsed {
+    Values values;
+    bool isAnyTooLong = false;
+};
+
+Parsed Parse(const std::string& text) {
     const Json json = Json::Parse(text);
     if (!json.IsObject()) {
         throw JsonError("not an object");
     }
-    Values values;
+    Parsed parsed;
     for (const auto& [key, value] : json.Members()) {
-        values.emplace(key, ParseValue(value));
+        Value read = ParseValue(value);
+        const std::string* string = std::get_if<std::string>(&read);
+        if (IsTooLong(key) || (string != nullptr && IsTooLong(*string))) {
+            parsed.isAnyTooLong = true;
+        } else {
+            parsed.values.emplace(key, std::move(read));
+        }
     }
-    return values;
+    return parsed;
 }
 
 std::string Spell(int value) { return fmt::format(R"("int": {})", value); }
@@ -104,7 +121,14 @@ private:
             return;
         }
         try {
-            _values = Parse(Files::Read(_path).value_or(""));
+            Parsed parsed = Parse(Files::Read(_path).value_or(""));
+            _values = std::move(parsed.values);
+            if (parsed.isAnyTooLong) {
+                // The file keeps the long value for whoever looks into it; the others are written anew.
+                Files::SetAside(_path, "the preferences");
+                _isChanged = true;
+                _secondsToSave = kSaveDelay;
+            }
         } catch (const JsonError&) {
             // The parser's own message quotes the file, which may hold a token.
             Files::SetAside(_path, "the preferences");
@@ -158,6 +182,10 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
+    if (IsTooLong(value)) {
+        Log::Error(fmt::format("the preference {} cannot be {} bytes long", key, value.size()));
+        return;
+    }
     Service<Store>().Set(key, std::string(value));
 }
 

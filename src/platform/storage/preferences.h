@@ -6,7 +6,8 @@
 
 namespace kibu {
 
-/// A value of another type reads as the fallback.
+/// A value of another type reads as the fallback. A text of over 64 KB is refused with a line in the log;
+/// a file that holds one is set aside like a damaged one, and its other values are kept.
 class Preferences {
 public:
     static bool Has(std::string_view key);

@@ -80,5 +80,33 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndReadAsEmpty) {
     EXPECT_FALSE(log.Contains("secret"));
 }
 
+TEST_F(PreferencesTest, ATextOver64KilobytesIsRefusedAndSetAsideWithTheFileThatHoldsIt) {
+    const std::string longest(64 * 1024, 'a');
+    const std::string tooLong = longest + "a";
+    Preferences::SetString("longest", longest);
+    Preferences::SetString("kept", "old");
+    Preferences::SetString("kept", tooLong);
+    EXPECT_EQ(Preferences::GetString("kept"), "old");
+    EXPECT_TRUE(log.Contains("cannot be 65537 bytes long"));
+
+    Preferences::SetInt("number", 3);
+    Preferences::Save();
+    const std::string written = Files::Read(file).value();
+    const std::string withLongValue = written.substr(0, written.rfind('}')) + R"(, "long": {"string": ")" +
+                                      tooLong + R"("}, ")" + tooLong + R"(": {"int": 1}})";
+    Files::Write(file, withLongValue);
+    RestartEngine();
+    EXPECT_FALSE(Preferences::Has("long"));
+    EXPECT_EQ(Files::Read(file + ".damaged"), withLongValue);
+    EXPECT_FALSE(Preferences::Has(tooLong));
+    EXPECT_EQ(Preferences::GetString("kept"), "old");
+    EXPECT_EQ(Preferences::GetString("longest"), longest);
+    EXPECT_EQ(Preferences::GetInt("number"), 3);
+
+    Run(1);  // the others reach the disk again without the long value
+    EXPECT_TRUE(IsOnDisk("number"));
+    EXPECT_FALSE(IsOnDisk(tooLong));
+}
+
 }  // namespace
 }  // namespace kibu
