@@ -1,5 +1,9 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -164,6 +168,83 @@ TEST_F(StandinServerTest, StalledRequestsHoldUpNeitherOthersNorTheStop) {
         EXPECT_EQ(report.get(), 503);
     }
     EXPECT_EQ(Post("/api/hs").status, -1);
+}
+
+std::size_t ThreadCount() {
+    const auto tasks = fs::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
+/// A connection of another process's, which sends its request and reads the reply.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& address) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        const auto colon = address.rfind(':');
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(std::stoi(address.substr(colon + 1)))};
+        inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+        const timeval patience{.tv_sec = 30};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+        _isConnected = connect(_socket, reinterpret_cast<const sockaddr*>(&to), sizeof(to)) == 0;
+    }
+    ~RawConnection() { close(_socket); }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool Send(std::string_view request) const {
+        return _isConnected && send(_socket, request.data(), request.size(), MSG_NOSIGNAL) ==
+                                   static_cast<ssize_t>(request.size());
+    }
+    /// The status line, or empty when the connection ended without one.
+    std::string StatusLine() const {
+        std::string reply(64, '\0');
+        const ssize_t got = recv(_socket, reply.data(), reply.size(), MSG_WAITALL);
+        reply.resize(std::max<ssize_t>(got, 0));
+        return reply.substr(0, reply.find("\r\n"));
+    }
+
+private:
+    int _socket;
+    bool _isConnected = false;
+};
+
+TEST_F(StandinServerTest, AFloodOfConnectionsCostsAFewThreadsAndIsRefusedBeyondWhatIsHeld) {
+    constexpr std::size_t kMany = 600;
+    constexpr std::size_t kFewThreads = 40;
+    const std::size_t threadsBefore = ThreadCount();
+    const auto flood = [this](bool isMute) {
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        for (std::size_t i = 0; i < kMany; ++i) {
+            connections.push_back(std::make_unique<RawConnection>(_server->Address()));
+            EXPECT_TRUE(isMute || connections.back()->Send("GET /api/report HTTP/1.1\r\nHost: here\r\n\r\n"));
+        }
+        return connections;
+    };
+
+    _server->Stall("/report");
+    const auto asking = flood(false);
+    ASSERT_TRUE(_server->WaitForRequests("/report", 20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // for the threads that must not come
+    EXPECT_LE(ThreadCount(), threadsBefore + kFewThreads);
+    _server->Restore("/report");
+    std::size_t answered = 0;
+    for (const auto& connection : asking) {
+        const std::string status = connection->StatusLine();
+        EXPECT_THAT(status, testing::AnyOf("", testing::StartsWith("HTTP/1.1 ")));
+        answered += status.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(_server->Requests("/report").size(), answered);
+    EXPECT_GT(answered, kFewThreads);
+    EXPECT_LT(answered, kMany);
+
+    // Connections that never speak are let go soon, and the server answers again.
+    const auto mute = flood(true);
+    int status = -1;
+    for (int tries = 0; status == -1 && tries < 100; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        status = Post("/api/hs").status;
+    }
+    EXPECT_EQ(status, 200);
+    EXPECT_LE(ThreadCount(), threadsBefore + kFewThreads);
 }
 
 TEST_F(StandinServerTest, CountsDevicesAndRefusesOnlyAForeignToken) {

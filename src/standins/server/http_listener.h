@@ -24,7 +24,7 @@ struct ServerReply {
 
 class HttpListener {
 public:
-    /// Runs on a thread of the request's own, so it may block without holding up other requests.
+    /// Runs on one of a few threads, so it may block without holding up other requests, unless many do.
     using Handler = std::function<ServerReply(const ServerRequest&)>;
 
     /// Takes a free port; throws `std::runtime_error` when there is none.
