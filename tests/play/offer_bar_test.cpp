@@ -1,6 +1,10 @@
 // The offer bar on the menu and the featured game, by real touches.
+#include <filesystem>
+
 #include "framework/flow/game_main_class.h"
+#include "platform/render/image.h"
 #include "play/offers_test.h"
+#include "sdk/offers/game_tile.h"
 
 namespace kibu {
 namespace {
@@ -25,6 +29,67 @@ TEST_F(OfferBar, TheFeaturedGameOpensPlaysLeadsToItsStoreAndGivesTheGameBack) {
 
     EXPECT_THAT(Events("/ETShow"), ElementsAre("3 "));
     EXPECT_THAT(Events("/ETClick"), ElementsAre("3 101_whale"));
+}
+
+/// What the server's pictures measure on screen, by their objects: the featured button, and the tiles of the
+/// catalogue and of My Games.
+class OfferBarPictures : public OfferBar {
+protected:
+    std::map<std::string, Vec2> PictureSizes() {
+        WaitForTouchable("ButSpecialOffer");
+        Wait(1);  // for the featured picture
+        std::map<std::string, Vec2> sizes{
+            {"featured", Find<BoxCollider>("ButSpecialOffer")->Bounds().Size()}};
+        for (const std::string page : {"ButCategory", "ButMyGames"}) {
+            Press(page);
+            WaitForTouchable(page + "Close");
+            Wait(2);  // for the tiles' pictures
+            for (const Ref<GameTile>& tile : FindAll<GameTile>()) {
+                const std::string name = tile->Object().Parent()->Parent()->Name() + "/" + tile->Name();
+                sizes[name] = tile->Object().Get<SpriteRenderer>()->LocalBounds().Size();  // My Games' scale
+            }
+            Press(page + "Close");
+        }
+        return sizes;
+    }
+
+    static std::string Flat(int width, int height) {
+        return Image::Filled(width, height, kWhite).EncodePng();
+    }
+};
+
+TEST_F(OfferBarPictures, PicturesOfAnySizeTakeNoMoreRoomThanTheirPlacesAndLeaveTheMenuTouchable) {
+    Start();
+    const std::map<std::string, Vec2> normal = PictureSizes();
+    Stop();
+
+    std::string folder = (std::filesystem::temp_directory_path() / "kibu-pictures-XXXXXX").string();
+    options.dataFolder = mkdtemp(folder.data());
+    Launch();
+    Server().ScriptBytes("whale/badge_240x256.png", Flat(4096, 4096));  // the featured game's
+    Server().ScriptBytes("badge_240x256.png", Flat(1024, 1024));
+    Server().ScriptBytes("scene_888x500.jpg", Flat(444, 1000));
+    Server().ScriptBytes("scene_288x512.jpg", Flat(1200, 300));
+    Start();
+    WaitForTouchable("ButSpecialOffer");
+    Wait(1);
+    EXPECT_TRUE(IsTouchable("BtnPlay"));
+    EXPECT_TRUE(IsTouchable("BtnBack"));
+    const std::map<std::string, Vec2> hostile = PictureSizes();
+    EXPECT_EQ(hostile.size(), normal.size());
+    for (const auto& [name, size] : hostile) {
+        constexpr float kSlack = 1e-4f;
+        EXPECT_LE(size.x, normal.at(name).x + kSlack) << name;
+        EXPECT_LE(size.y, normal.at(name).y + kSlack) << name;
+    }
+
+    Restart();  // a friendly server, and the stored pictures
+    WaitForTouchable("ButSpecialOffer");
+    Wait(1);
+    EXPECT_TRUE(IsTouchable("BtnBack"));
+    PlayOn();
+    Stop();
+    std::filesystem::remove_all(options.dataFolder);
 }
 
 TEST_F(OfferBar, OfflineThereIsNoFeaturedGameAndItsButtonDoesNothing) {

@@ -6,6 +6,7 @@
 #include "sdk/offers/game_offers.h"
 #include "sdk/ui/colliders.h"
 #include "sdk/ui/db_texture.h"
+#include "sdk/ui/view_resources.h"
 
 namespace kibu {
 
@@ -20,6 +21,7 @@ struct MainPanel::Look {
 namespace {
 
 constexpr float kSlideSpeed = 5.5f;  // slides a second
+constexpr Vec2 kCenter{0.5f, 0.5f};
 constexpr float kCornerRadius = 34;
 constexpr Color kGrey{0.5411f, 0.5411f, 0.5411f, 1};
 constexpr Color kOrange{1, 0.4706f, 0, 1};
@@ -150,8 +152,12 @@ void MainPanel::PlacePicture(const Look& look, Vec2 position) {
 
 void MainPanel::SetButSpecialOfferSprite() {
     if (_picturePixelsPerUnit > 0) {
-        const Vec3 at = mh_butSpecialOffer->_trans()->LocalPosition();
-        mh_butSpecialOffer->Set(at.x, at.y, m_texture2DSpecialOffer, _picturePixelsPerUnit);
+        // The bar is laid out for a square screenshot; a larger picture must not cover the screen with its
+        // tap area.
+        const Vec2 box = GamePicture::kSquare / _picturePixelsPerUnit;
+        mh_butSpecialOffer->_spRen()->sprite =
+            ViewResources::CreateSpriteWithin(m_texture2DSpecialOffer, kCenter, _picturePixelsPerUnit, box);
+        mh_butSpecialOffer->_boxCollider()->size = mh_butSpecialOffer->_spRen()->Size();
         IColliders::_this->SetGameOfferSizeIcon(mh_butSpecialOffer->_boxCollider()->size);
     }
 }

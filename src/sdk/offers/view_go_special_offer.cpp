@@ -314,8 +314,12 @@ void ViewGoSpecialOffer::SetOrientationForCategory() {
 void ViewGoSpecialOffer::SetScreen() {
     const auto width = static_cast<float>(m_textureScreen->Width());
     const auto height = static_cast<float>(m_textureScreen->Height());
-    ViewResources::SetSliced(*mh_spRenScreen, ViewResources::CreateSprite(m_textureScreen, height),
-                             ByOrientation(Vec2(m_sizeVideo.x, m_sizeVideo.x * height / width), m_sizeVideo));
+    // In portrait the height follows the picture, but never beyond that of a horizontal screenshot.
+    const Vec2 box{m_sizeVideo.x, m_sizeVideo.x * GamePicture::kHorizontal.y / GamePicture::kHorizontal.x};
+    ViewResources::SetSliced(
+        *mh_spRenScreen, ViewResources::CreateSprite(m_textureScreen, height),
+        ByOrientation(ViewResources::FitWithin(Vec2(m_sizeVideo.x, m_sizeVideo.x * height / width), box),
+                      m_sizeVideo));
 }
 
 }  // namespace kibu

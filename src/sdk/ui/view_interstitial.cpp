@@ -125,9 +125,14 @@ bool ViewInterstitial::SetSprites() {
         return false;
     }
     constexpr Vec2 kUpperMiddle{0.5f, 1};
-    mh_spRenIcon->sprite = ViewResources::CreateSprite(mi_onLoaderAdUnit->GetIcon(), m_iconHeightUnit);
+    constexpr Vec2 kCenter{0.5f, 0.5f};
+    // Drawn no larger than their tap areas, whatever the server's pictures measure.
+    mh_spRenIcon->sprite =
+        ViewResources::CreateSpriteWithin(mi_onLoaderAdUnit->GetIcon(), kCenter, m_iconHeightUnit,
+                                          Vec2(m_interSize._iconHeight) / m_iconHeightUnit);
     mh_spRenScreen->sprite =
-        ViewResources::CreateSprite(mi_onLoaderAdUnit->GetScreen(), kUpperMiddle, m_screenHeightUnit);
+        ViewResources::CreateSpriteWithin(mi_onLoaderAdUnit->GetScreen(), kUpperMiddle, m_screenHeightUnit,
+                                          m_interSize.Screen() / m_screenHeightUnit);
     mh_textTitle->text = mi_onLoaderAdUnit->GetTitle();
     _textReSizeTitle();
     mh_textDesc->text = mi_onLoaderAdUnit->GetDescription();

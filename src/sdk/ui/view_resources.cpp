@@ -1,5 +1,7 @@
 #include "sdk/ui/view_resources.h"
 
+#include <algorithm>
+
 #include "sdk/api/views.h"
 
 namespace kibu {
@@ -28,6 +30,23 @@ SpritePtr ViewResources::CreateSprite(TexturePtr texture, Vec4 border, float pix
 
 SpritePtr ViewResources::CreateSprite(TexturePtr texture, Vec2 pivot, Vec4 border, float pixelPerUnit) {
     return Sprite::Create(std::move(texture), {Rect{}, pivot, pixelPerUnit, border});
+}
+
+SpritePtr ViewResources::CreateSpriteWithin(TexturePtr texture, Vec2 pivot, float pixelPerUnit, Vec2 box) {
+    if (!texture) {
+        return CreateSprite(std::move(texture), pivot, pixelPerUnit);
+    }
+    const Vec2 size = Vec2(texture->Width(), texture->Height()) / pixelPerUnit;
+    const Vec2 fitted = FitWithin(size, box);
+    const float shrink = fitted.x > 0 ? size.x / fitted.x : 1;
+    return CreateSprite(std::move(texture), pivot, pixelPerUnit * shrink);
+}
+
+Vec2 ViewResources::FitWithin(Vec2 size, Vec2 box) {
+    if (size.x <= 0 || size.y <= 0 || box.x <= 0 || box.y <= 0) {
+        return size;  // nothing to fit, or no layout yet
+    }
+    return size * std::min({1.0f, box.x / size.x, box.y / size.y});
 }
 
 void ViewResources::SetSliced(SpriteRenderer& renderer, SpritePtr sprite, Vec2 size) {

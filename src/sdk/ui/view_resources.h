@@ -5,6 +5,13 @@
 
 namespace kibu {
 
+/// The sizes in pixels of a game's three pictures, which the pages are laid out for.
+struct GamePicture {
+    static constexpr Vec2 kSquare{240, 256};
+    static constexpr Vec2 kVertical{288, 512};
+    static constexpr Vec2 kHorizontal{888, 500};
+};
+
 /// The badges of the house ads; sizes are in pixels.
 class IViewResources_ViduZev {
 public:
@@ -57,6 +64,12 @@ public:
     static SpritePtr CreateSprite(TexturePtr texture, Vec2 pivot, float pixelPerUnit);
     static SpritePtr CreateSprite(TexturePtr texture, Vec4 border, float pixelPerUnit);
     static SpritePtr CreateSprite(TexturePtr texture, Vec2 pivot, Vec4 border, float pixelPerUnit);
+
+    /// A picture from outside at `pixelPerUnit`, or as much denser as keeps it inside `box` (in units) with
+    /// its proportions, so that it never takes more room, or a larger tap area, than its layout gives it.
+    static SpritePtr CreateSpriteWithin(TexturePtr texture, Vec2 pivot, float pixelPerUnit, Vec2 box);
+    /// `size`, or the largest size of its proportions that `box` holds when it does not fit.
+    static Vec2 FitWithin(Vec2 size, Vec2 box);
 
     /// Draws the sprite nine-sliced at that size.
     static void SetSliced(SpriteRenderer& renderer, SpritePtr sprite, Vec2 size);

@@ -163,9 +163,14 @@ void Detail::SetScreen() {
     constexpr float kLandscapePicturesPerUnit = 0.84f;  // by their height
     const TexturePtr& picture =
         mr_textureScreen ? mr_textureScreen : dbTexture::_dbTextureResource().front()._888_500();
-    const float density = ByOrientation(static_cast<float>(picture->Width()) / ContentWidth(),
-                                        static_cast<float>(picture->Height()) * kLandscapePicturesPerUnit);
-    mh_spRenScreen->sprite = ViewResources::CreateSprite(picture, density);
+    const auto densityOf = [](Vec2 pixels) {
+        return ByOrientation(pixels.x / ContentWidth(), pixels.y * kLandscapePicturesPerUnit);
+    };
+    // The place of a horizontal screenshot, which a picture of other proportions must not outgrow.
+    const Vec2 box = GamePicture::kHorizontal / densityOf(GamePicture::kHorizontal);
+    constexpr Vec2 kCenter{0.5f, 0.5f};
+    mh_spRenScreen->sprite = ViewResources::CreateSpriteWithin(
+        picture, kCenter, densityOf(Vec2(picture->Width(), picture->Height())), box);
 }
 
 void Detail::ShowScreen() {

@@ -15,6 +15,14 @@ const std::string& PicturePath(const RuleGameAll& game, EResourceFormat kind) {
     }
 }
 
+Vec2 PictureSize(EResourceFormat kind) {
+    switch (kind) {
+        case EResourceFormat::_888_500_MAX: return GamePicture::kHorizontal;
+        case EResourceFormat::_288_512_MAX: return GamePicture::kVertical;
+        default: return GamePicture::kSquare;
+    }
+}
+
 }  // namespace
 
 Ref<IScrollRowOrItem> Item::Init(Ref<IOnRow> row, std::shared_ptr<RuleGameAll> rule, EResourceFormat kind,
@@ -29,6 +37,7 @@ Ref<IScrollRowOrItem> Item::Init(Ref<IOnRow> row, std::shared_ptr<RuleGameAll> r
         mh_spRenIcon->material._CornerRadius = style.radius;
     }
     m_urlSelected = PicturePath(*m_rule, kind);
+    _pictureSize = PictureSize(kind);
     if (!m_urlSelected.empty()) {
         mr_texture2D = IdbTexture::_this->LoadLocal(m_urlSelected);
         if (!mr_texture2D) {
@@ -40,8 +49,10 @@ Ref<IScrollRowOrItem> Item::Init(Ref<IOnRow> row, std::shared_ptr<RuleGameAll> r
 }
 
 void Item::CreateSprite() {
-    SetSprite(ViewResources::CreateSprite(mr_texture2D ? mr_texture2D : mi_onRow->_textureDefault(),
-                                          mi_onRow->_pixelPerUnit()));
+    constexpr Vec2 kCenter{0.5f, 0.5f};
+    const float pixelPerUnit = mi_onRow->_pixelPerUnit();
+    SetSprite(ViewResources::CreateSpriteWithin(mr_texture2D ? mr_texture2D : mi_onRow->_textureDefault(),
+                                                kCenter, pixelPerUnit, _pictureSize / pixelPerUnit));
 }
 
 Routine Item::LoadTexture() {

@@ -48,6 +48,7 @@ private:
     std::shared_ptr<RuleGameAll> m_rule;
     bool m_is888_500 = false;
     std::string m_urlSelected;
+    Vec2 _pictureSize{};  // in pixels: what the row is laid out for
 };
 
 }  // namespace Category

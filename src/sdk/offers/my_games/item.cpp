@@ -7,7 +7,7 @@
 namespace kibu::MyGames {
 namespace {
 
-constexpr float kPictureWidth = 888;  // pixels
+constexpr float kPictureWidth = GamePicture::kHorizontal.x;  // pixels
 constexpr float kCornerRadius = 64;
 
 }  // namespace
@@ -46,7 +46,9 @@ void Item::CreateSprite() {
         SetSprite(nullptr);
         return;
     }
-    SetSprite(ViewResources::CreateSprite(mr_texture2D ? mr_texture2D : Fallback(), *m_pixelPerUnit));
+    constexpr Vec2 kCenter{0.5f, 0.5f};
+    SetSprite(ViewResources::CreateSpriteWithin(mr_texture2D ? mr_texture2D : Fallback(), kCenter,
+                                                *m_pixelPerUnit, GamePicture::kHorizontal / *m_pixelPerUnit));
 }
 
 void Item::Click() { IViewGoMyGames::_this->ClickItem(m_ruleItem->_package()); }

@@ -148,7 +148,8 @@ void LikeGameItem::SetTexture() {
     if (!_look) {
         return;
     }
-    mh_spRenIcon->sprite = ViewResources::CreateSprite(m_textureIconApp, kRightEdge, _look->iconDensity);
+    mh_spRenIcon->sprite = ViewResources::CreateSpriteWithin(m_textureIconApp, kRightEdge, _look->iconDensity,
+                                                             GamePicture::kSquare / _look->iconDensity);
     mh_collider->size = mh_spRenBg->Size() + Vec2(Get(), 0);
     mh_collider->offset = {-mh_collider->size.x / 2, 0};
 }
