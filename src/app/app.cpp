@@ -25,6 +25,7 @@ EngineOptions EngineOptionsOf(const AppOptions& options) {
             .scenes = {App::kStartScene, App::kGameScene},
             .width = options.width,
             .height = options.height,
+            .keepsLandscape = options.keepsLandscape,
             .seed = options.seed,
             .clock = options.clock};
 }

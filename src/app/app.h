@@ -12,9 +12,13 @@
 namespace kibu {
 
 struct AppOptions {
-    /// The screen, in pixels.
+    /// The window, in pixels. It is the screen too, unless it is narrower than 4:3.
     int width = 1280;
     int height = 720;
+    /// The phones that the game is made for hold it sideways, and all its layouts are landscape: a narrower
+    /// window shows a 4:3 screen between bars. Off, the screen takes the window's shape, as on a phone that
+    /// turns: for tests of the kit's portrait layouts only.
+    bool keepsLandscape = true;
     AppSettings settings;
     /// Made when it is missing.
     std::string dataFolder;

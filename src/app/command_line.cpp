@@ -40,7 +40,7 @@ CommandLine::CommandLine(const std::string& description, AppOptions& options)
         options.settings = AppSettings::Load(path);
     };
     _parser
-        ->add_option_function<std::string>("--size", setSize, "The screen in pixels; 1280x720 unless given")
+        ->add_option_function<std::string>("--size", setSize, "The window in pixels; 1280x720 unless given")
         ->type_name("WxH");
     _parser
         ->add_option_function<std::string>(

@@ -38,7 +38,7 @@ TEST_F(CataloguePlay, AParentScrollsToAGameWatchesItsVideoAndGoesToItsStorePage)
     EXPECT_GT(Find("row_1")->Position().y, rowsAt + 0.1f);
     const float before = Find("row_1/108")->Position().x;
     Down("row_1/108");
-    Move(Vec2(450, FlipY(IKibuViews::_this->_camera()->WorldToScreen(Find("row_1")->Position())).y), 0.5f);
+    Move(Vec2(450, ToWindow(IKibuViews::_this->_camera()->WorldToScreen(Find("row_1")->Position())).y), 0.5f);
     Wait(0.1f);
     Up();
     Wait(0.5f);

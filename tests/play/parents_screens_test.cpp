@@ -52,6 +52,15 @@ protected:
     std::vector<std::string> heard;
 };
 
+/// On a phone that turns, the kit's screens have portrait layouts too; this app never shows them.
+class ParentsScreensInEveryShape : public ParentsScreens {
+protected:
+    void SetUp() override {
+        options.keepsLandscape = false;
+        ParentsScreens::SetUp();
+    }
+};
+
 TEST_F(ParentsScreens, TheGateAsksAgainAfterAWrongAnswerAndOpensForTheRightOne) {
     ShowGate();
     Wait(0.3f);
@@ -161,7 +170,7 @@ TEST_F(ParentsScreens, EachLegalTextScrollsDownToItsOwnLink) {
     EXPECT_TRUE(IsTouchable("BtnBack"));
 }
 
-TEST_F(ParentsScreens, ATurnWrapsTheLegalTextAnewAndReturnsToItsTop) {
+TEST_F(ParentsScreensInEveryShape, ATurnWrapsTheLegalTextAnewAndReturnsToItsTop) {
     IViewLegal::_this->Show(EButton::_TERMS_OF_USE, nullptr, nullptr);
     Wait(kFades);
     Drag(Vec2{60, 690}, Vec2{60, 130}, 0.3f);
@@ -190,7 +199,7 @@ TEST_F(ParentsScreens, AChosenLanguageShowsAtOnceReachesTheOtherScreensOnClosing
     EXPECT_EQ(Find<SpriteRenderer>("ButLanguage34")->color, IKibuViews::_this->GetButtonColorActive());
 }
 
-TEST_F(ParentsScreens, AllOfTheRateDialogsOwnTextsHaveTheirLettersAndFit) {
+TEST_F(ParentsScreensInEveryShape, AllOfTheRateDialogsOwnTextsHaveTheirLettersAndFit) {
     FontLibrary fonts(Assets::PathOf("fonts"));
     std::set<std::string> questions;
     for (const auto& [width, height] : kShapes) {
@@ -212,10 +221,11 @@ TEST_F(ParentsScreens, AllOfTheRateDialogsOwnTextsHaveTheirLettersAndFit) {
     EXPECT_EQ(questions.size(), 21U);
 }
 
-TEST_F(ParentsScreens, TheGatesTitlesFitInEveryLanguageAndShape) {
+TEST_F(ParentsScreensInEveryShape, TheGatesTitlesFitInEveryLanguageAndShape) {
     for (const auto& [width, height] : kShapes) {
         Resize(width, height);
         Wait(0.1f);
+        ASSERT_EQ(KibuViews::_isScreenPortrait(), height > width);
         for (const auto& [id, language] : ILocales::_this->_languagesAvailable()) {
             SCOPED_TRACE(testing::Message() << "language " << id << " at " << width);
             ILocales::_this->SetLanguageActive(id);

@@ -243,7 +243,9 @@ void Driver::Down(const Place& place) {
         throw PlayError("the finger is down already");
     }
     _finger = place.Point();
-    Input::Press(kFingerSource, FlipY(*_finger));
+    if (!IsInBar(*_finger)) {
+        Input::Press(kFingerSource, ToScreen(*_finger));
+    }
     Step();
 }
 
@@ -257,7 +259,7 @@ void Driver::Move(const Place& to, float seconds) {
     for (long frame = 1; frame <= frames; ++frame) {
         // Exactly still when both ends are the same: rounding must not turn a hold into a move.
         _finger = start + (end - start) * (static_cast<float>(frame) / static_cast<float>(frames));
-        Input::Move(kFingerSource, FlipY(*_finger));
+        Input::Move(kFingerSource, ToScreen(*_finger));
         Step();
     }
 }
@@ -266,7 +268,7 @@ void Driver::Up() {
     if (!_finger) {
         throw PlayError("the finger is not down");
     }
-    Input::Release(kFingerSource, FlipY(*std::exchange(_finger, std::nullopt)));
+    Input::Release(kFingerSource, ToScreen(*std::exchange(_finger, std::nullopt)));
     Step();
 }
 
@@ -285,6 +287,7 @@ void Driver::Type(std::string_view text) {
 
 void Driver::Resize(int width, int height) {
     Screen::Resize(width, height);
+    // Where the screen follows the window, as in the kit's tests of a phone that turns:
     Step();  // the kit notices, and tells the plugin
     Step();  // the plugin's answer lays the screens out
 }

@@ -88,6 +88,7 @@ public:
     bool IsFingerDown() const { return _finger.has_value(); }
     /// A line break presses Enter. Throws unless something is asking for text.
     void Type(std::string_view text);
+    /// The device is turned, and its window takes that size. The app stays as it is, letterboxed anew.
     void Resize(int width, int height);
     /// The app runs on for that long without the focus.
     void LoseFocus(float seconds);

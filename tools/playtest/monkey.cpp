@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/touch_blocker.h"
-#include "platform/render/screen.h"
+#include "platform/render/display.h"
 
 namespace kibu {
 namespace {
@@ -24,7 +24,7 @@ bool IsOutOfRange(const Touchable& touchable, Monkey::Range range) {
 }
 
 bool IsOutOfRange(Vec2 point, const std::vector<Touchable>& touchables, Monkey::Range range) {
-    return (range == Monkey::Range::inLevel && TouchBlocker::AnyCovers(FlipY(point))) ||
+    return (range == Monkey::Range::inLevel && TouchBlocker::AnyCovers(ToScreen(point))) ||
            std::ranges::any_of(touchables, [&](const Touchable& touchable) {
                return IsOutOfRange(touchable, range) && touchable.area.Contains(point);
            });
@@ -64,7 +64,7 @@ std::optional<Vec2> Monkey::PickPoint(const std::vector<Touchable>& touchables, 
     std::erase_if(targets, [&](const Touchable& touchable) { return IsOutOfRange(touchable, range); });
     const Vec2 point = !targets.empty() && Between(0, 1) < kAimedShare
                            ? targets[_random() % targets.size()].point
-                           : Vec2{Between(0, Screen::Size().x), Between(0, Screen::Size().y)};
+                           : Vec2{Between(0, Display::WindowSize().x), Between(0, Display::WindowSize().y)};
     return IsOutOfRange(point, touchables, range) ? std::nullopt : std::optional(point);
 }
 

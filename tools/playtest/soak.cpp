@@ -12,6 +12,7 @@
 #include "platform/render/screen.h"
 #include "platform/text/text_mesh.h"
 #include "sdk/api/fader.h"
+#include "sdk/ui/kibu_views.h"
 #include "sdk/ui/view.h"
 
 namespace kibu {
@@ -196,7 +197,7 @@ void Soak::AfterFrame() {
 void Soak::MoveOtherFingers() {
     for (auto& [source, point] : _otherFingers) {
         point += Vec2(Between(-kFingerWander, kFingerWander), Between(-kFingerWander, kFingerWander));
-        Input::Move(source, FlipY(point));
+        Input::Move(source, ToScreen(point));
     }
     if (!_otherFingers.empty() && Chance(Driver::kFrame / kOtherFingerStays)) {
         LiftOtherFingers();
@@ -205,14 +206,16 @@ void Soak::MoveOtherFingers() {
     if (source <= kOtherFingers && Chance(Driver::kFrame / kOtherFingerEvery)) {
         if (const std::optional<Vec2> point = _monkey.PickPoint(_range)) {
             _otherFingers[source] = *point;
-            Input::Press(source, FlipY(*point));
+            if (!IsInBar(*point)) {
+                Input::Press(source, ToScreen(*point));
+            }
         }
     }
 }
 
 void Soak::LiftOtherFingers() {
     for (const auto& [source, point] : std::exchange(_otherFingers, {})) {
-        Input::Release(source, FlipY(point));
+        Input::Release(source, ToScreen(point));
     }
 }
 
@@ -240,7 +243,12 @@ void Soak::Interrupt(Mishap mishap) {
 
 void Soak::Turn() {
     _isTurned = !_isTurned;
-    _driver.Resize(static_cast<int>(Screen::Size().y), static_cast<int>(Screen::Size().x));
+    const glm::ivec2 window = Screen::WindowSize();
+    _driver.Resize(window.y, window.x);
+    // The app is held sideways whichever way its window is turned.
+    if (Screen::IsPortrait() || KibuViews::_isScreenPortrait()) {
+        throw PlayError(fmt::format("a window turned to {}x{} shows a portrait screen", window.y, window.x));
+    }
 }
 
 }  // namespace kibu

@@ -8,6 +8,7 @@
 #include "platform/input/touch_blocker.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/text/text_mesh.h"
@@ -23,7 +24,8 @@ constexpr std::array<std::string_view, 14> kPartNames{"",        "Anim",  "Anima
                                                       "HitArea", "Jelly", "Mover",     "Picture",    "Scale",
                                                       "Sprite",  "Touch", "TouchArea", "TouchObject"};
 
-Rect WholeScreen() { return Rect::Between({0, 0}, Screen::Size()); }
+/// Inside the bars of a letterboxed window.
+Rect WholeScreen() { return Rect::Between(ToWindow({0, Screen::Height()}), ToWindow({Screen::Width(), 0})); }
 
 Ref<Camera> CameraOf(const SceneObject& object) {
     for (const Ref<Camera>& camera : Scene::Current().FindAll<Camera>()) {
@@ -40,7 +42,7 @@ Rect AreaAround(const std::vector<Rect>& rectangles, const Camera& camera) {
     Vec2 max(-INFINITY);
     for (const Rect& rectangle : rectangles) {
         for (const Vec2& corner : {rectangle.Min(), rectangle.Max()}) {
-            const Vec2 point = FlipY(camera.WorldToScreen(corner));
+            const Vec2 point = ToWindow(camera.WorldToScreen(corner));
             min = {std::min(min.x, point.x), std::min(min.y, point.y)};
             max = {std::max(max.x, point.x), std::max(max.y, point.y)};
         }
@@ -81,7 +83,7 @@ void AddGameTouchables(std::vector<Touchable>& touchables) {
         const Ref<SceneObject> button = ButtonOf(touchObject);
         const bool mayLeave = button || IsGamesToy(*touchObject);
         touchables.push_back({.object = button ? button : NearestNamed(&touchObject->Object()),
-                              .point = FlipY(point),
+                              .point = ToWindow(point),
                               .area = AreaAround(touchObject->HitBounds(), *touchObject->GetWatchCamera()),
                               .kind = mayLeave ? Touchable::Kind::button : Touchable::Kind::toy});
     }
@@ -91,7 +93,7 @@ void AddGameTouchables(std::vector<Touchable>& touchables) {
 std::optional<Vec2> UncoveredPoint(const Ref<Collider>& collider, const Rect& area) {
     for (const Vec2& share : {Vec2(0.5f), Vec2(0.2f), Vec2(0.8f), Vec2(0.2f, 0.8f), Vec2(0.8f, 0.2f)}) {
         const Vec2 point = area.Min() + share * area.Size();
-        if (WholeScreen().Contains(point) && AView::ColliderAt(FlipY(point)) == collider) {
+        if (WholeScreen().Contains(point) && AView::ColliderAt(ToScreen(point)) == collider) {
             return point;
         }
     }
@@ -172,7 +174,7 @@ std::optional<Vec2> MiddleOnScreen(const SceneObject& object) {
     } else if (const auto renderer = object.Get<Renderer>()) {
         middle = renderer->Bounds().Center();
     }
-    const Vec2 point = FlipY(camera->WorldToScreen(middle));
+    const Vec2 point = ToWindow(camera->WorldToScreen(middle));
     return WholeScreen().Contains(point) ? std::optional(point) : std::nullopt;
 }
 
@@ -232,6 +234,10 @@ std::optional<Vec2> PointOn(std::string_view path) {
     return std::nullopt;
 }
 
-Vec2 FlipY(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
+Vec2 ToScreen(Vec2 point) { return Display::WindowToScreen(point); }
+
+Vec2 ToWindow(Vec2 point) { return Display::Fit().ToWindow(point); }
+
+bool IsInBar(Vec2 point) { return !Display::Fit().Shows(point); }
 
 }  // namespace kibu

@@ -1,5 +1,5 @@
-// What a player could see and touch now. Points and areas are in pixels from the top left, as in a
-// screenshot.
+// What a player could see and touch now. Points and areas are in pixels from the window's top left, as in a
+// screenshot, bars and all.
 #pragma once
 
 #include <optional>
@@ -43,7 +43,11 @@ std::optional<Vec2> PointOn(const SceneObject& object);
 /// The same for the best of the objects that `path` names: a touchable one goes first.
 std::optional<Vec2> PointOn(std::string_view path);
 
-/// Between these pixels and the engine's, which count from the bottom; either way.
-Vec2 FlipY(Vec2 point);
+/// From these pixels to the engine's, which count from the bottom of the screen inside the bars.
+Vec2 ToScreen(Vec2 point);
+/// From the engine's pixels to these.
+Vec2 ToWindow(Vec2 point);
+/// A finger there touches nothing: the bars beside a letterboxed screen take no touches.
+bool IsInBar(Vec2 point);
 
 }  // namespace kibu

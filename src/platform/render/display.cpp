@@ -14,12 +14,7 @@
 namespace kibu {
 namespace {
 
-/// The largest rectangle of the screen's shape in the middle of `surface`: x, y, width, height.
-glm::ivec4 Letterbox(glm::ivec2 surface) {
-    const Vec2 room = Vec2(surface) / Screen::Size();
-    const glm::ivec2 size(Screen::Size() * std::min(room.x, room.y) + 0.5f);
-    return {(surface - size) / 2, std::max(1, size.x), std::max(1, size.y)};
-}
+glm::ivec4 ViewIn(glm::ivec2 surface) { return Letterbox(surface, glm::ivec2(Screen::Size())).View(); }
 
 /// What takes part in a frame, in the order of the hierarchy.
 struct Cast {
@@ -87,11 +82,12 @@ struct Preloaded {
 };
 
 struct Output {
-    explicit Output(const DisplayOptions& options) : options(options), window(options, Screen::Size()) {}
+    explicit Output(const DisplayOptions& options)
+        : options(options), window(options, Screen::WindowSize()) {}
 
     FrameStats Draw() {
         const glm::ivec2 surface = window.SizeInPixels();
-        const glm::ivec4 view = Letterbox(surface);
+        const glm::ivec4 view = ViewIn(surface);
         list.BeginFrame({view.z, view.w});
         DrawScene(list);
         pages.Prepare(list.Frame().calls, Service<Preloaded>().Pages());
@@ -111,7 +107,7 @@ std::unique_ptr<Output>& OpenOutput() { return Service<std::unique_ptr<Output>>(
 Output& EnsureOutput() {
     std::unique_ptr<Output>& output = OpenOutput();
     // An offscreen surface cannot be resized.
-    if (!output || (output->options.isOffscreen && Vec2(output->window.Size()) != Screen::Size())) {
+    if (!output || (output->options.isOffscreen && output->window.Size() != Screen::WindowSize())) {
         Display::Open({});
     }
     return *output;
@@ -156,18 +152,16 @@ void Display::Finish() {
 Image Display::Capture() {
     Output& output = EnsureOutput();
     output.Draw();
-    return output.gpu.ReadPixels(Letterbox(output.window.SizeInPixels()));
+    return output.gpu.ReadPixels({0, 0, output.window.SizeInPixels()});
 }
 
-Vec2 Display::WindowToScreen(Vec2 point) {
-    const Vec2 window = WindowSize();
-    const Vec4 view(Letterbox(window));
-    return Vec2(point.x - view.x, window.y - point.y - view.y) * (Screen::Size() / Vec2(view.z, view.w));
-}
+Letterbox Display::Fit() { return {glm::ivec2(WindowSize()), glm::ivec2(Screen::Size())}; }
+
+Vec2 Display::WindowToScreen(Vec2 point) { return Fit().ToScreen(point); }
 
 Vec2 Display::WindowSize() {
     const bool hasWindow = OpenOutput() && !OpenOutput()->options.isOffscreen;
-    return hasWindow ? Vec2(OpenOutput()->window.Size()) : Screen::Size();
+    return hasWindow ? Vec2(OpenOutput()->window.Size()) : Vec2(Screen::WindowSize());
 }
 
 }  // namespace kibu

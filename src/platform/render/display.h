@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/render/image.h"
+#include "platform/render/letterbox.h"
 
 namespace kibu {
 
@@ -36,11 +37,14 @@ public:
     static void Present();
     /// Waits until what was drawn is really done, for measuring.
     static void Finish();
-    /// Draws the scene and reads it back.
+    /// Draws the scene and reads back the whole surface, bars and all.
     static Image Capture();
 
+    /// Where the screen sits in the window, in the units that touches are reported in.
+    static Letterbox Fit();
     /// From the window's coordinates (from its top left) to the logical screen's pixels.
     static Vec2 WindowToScreen(Vec2 point);
+    /// In the units that touches are reported in; without a window, the surface's size in pixels.
     static Vec2 WindowSize();
 };
 

@@ -20,9 +20,11 @@ struct EngineOptions {
     std::string dataFolder;
     /// The template of each scene, by index.
     std::vector<std::string> scenes;
-    /// The screen, in pixels.
+    /// The window, in pixels. The screen has its size too, unless it is kept landscape.
     int width = 1280;
     int height = 720;
+    /// Layouts made for landscape only: a window narrower than 4:3 shows the screen at 4:3, with bars.
+    bool keepsLandscape = false;
     std::uint32_t seed = 1;
     std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
 };
