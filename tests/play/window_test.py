@@ -1,6 +1,8 @@
 """The real game in a real window goes from the menu into the kitchen by mouse clicks.
 
-usage: window_test.py BUILD_FOLDER
+usage: window_test.py BUILD_FOLDER [WxH]
+
+An upright window shows the game sideways between bars, and takes its clicks there all the same.
 
 playtest tells what each level looks like and where its button is. The test watches a virtual screen and clicks
 on what it recognises there, so the speed of the machine does not matter.
@@ -20,7 +22,6 @@ import numpy
 from PIL import Image
 
 WIDTH, HEIGHT = 640, 360
-SIZE = f"{WIDTH}x{HEIGHT}"
 WAY = [("Menu", "BtnPlay"), ("Start", "BtnKichen"), ("Kitchen", None)]
 PATIENCE = 180  # seconds for each step
 GLANCE = 0.3  # seconds between two looks
@@ -30,10 +31,14 @@ SAME_PICTURE = 0.7  # the share of pixels; the rest may be moving
 NO_SERVERS = {"servers": {"handshakes": "http://127.0.0.1:1/"}}
 
 
+def size():
+    return f"{WIDTH}x{HEIGHT}"
+
+
 def rehearse(build, folder, level):
     """The level's picture, and where its touchable things are."""
     shot = folder / f"{level}.png"
-    command = [build / "playtest", "--offline", "--size", SIZE, "--level", level, "-e", f"wait 2; shot {shot}; state"]
+    command = [build / "playtest", "--offline", "--size", size(), "--level", level, "-e", f"wait 2; shot {shot}; state"]
     state = json.loads(subprocess.run(command, stdout=subprocess.PIPE, check=True).stdout.splitlines()[-1])
     places = {thing["name"]: (thing["x"], thing["y"]) for thing in state["touchable"]}
     return numpy.asarray(Image.open(shot).convert("RGB"), dtype=int), places
@@ -83,13 +88,13 @@ def play(build, folder):
     rehearsed = [rehearse(build, folder, level) for level, _ in WAY]
     settings = folder / "settings.json"
     settings.write_text(json.dumps(NO_SERVERS))
-    server_command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{SIZE}x24", "-fbdir", folder]
+    server_command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{size()}x24", "-fbdir", folder]
     with running(server_command, stdout=subprocess.PIPE, text=True) as server:
         display = server.stdout.readline().strip()  # printed once it is ready
         if not display:
             sys.exit("Xvfb did not start")
         environment = dict(os.environ, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
-        command = [build / "kibu", "--size", SIZE, "--settings", settings, "--data-dir", folder / "data"]
+        command = [build / "kibu", "--size", size(), "--settings", settings, "--data-dir", folder / "data"]
         with running(command, env=environment) as game:
             walk(game, environment, folder, rehearsed)
         if game.returncode != 0:
@@ -97,5 +102,7 @@ def play(build, folder):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 2:
+        WIDTH, HEIGHT = map(int, sys.argv[2].split("x"))
     with tempfile.TemporaryDirectory() as temporary:
         play(Path(sys.argv[1]).resolve(), Path(temporary))
