@@ -20,10 +20,11 @@ struct EngineOptions {
     std::string dataFolder;
     /// The template of each scene, by index.
     std::vector<std::string> scenes;
-    /// The window, in pixels. The screen has its size too, unless it is kept landscape.
+    /// The window, in pixels, and the screen's size too, unless the screen is kept landscape.
     int width = 1280;
     int height = 720;
-    /// Layouts made for landscape only: a window narrower than 4:3 shows the screen at 4:3, with bars.
+    /// For layouts made for landscape only: a window narrower than 4:3 shows the screen at 4:3 between bars,
+    /// and a turned window leaves the screen as it is.
     bool keepsLandscape = false;
     std::uint32_t seed = 1;
     std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
