@@ -9,6 +9,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "scenes/front/menu.h"
+#include "sdk/api/house_ads.h"
 #include "sdk/api/kibu_main.h"
 #include "sdk/core/build_config.h"
 #include "sdk/core/db_local.h"
@@ -82,6 +83,7 @@ void App::Wire(const AppOptions& options) {
     *LevelManager::menuCallbacks = {.SetKibuViewOn = Menu_General::SetKibuViewOn,
                                     .SetKibuViewOff = Menu_General::SetKibuViewOff,
                                     .ShowGameOffer = Menu_General::ShowGameOffer};
+    *IViewBanner::_gamePause = {.onPause = Menu_General::SetKibuViewOn, .onResume = Menu_General::SetKibuViewOff};
 }
 
 void App::Close() {

@@ -10,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class CataloguePlay : public OffersTest {
 protected:
@@ -48,24 +49,33 @@ TEST_F(CataloguePlay, AParentScrollsToAGameWatchesItsVideoAndGoesToItsStorePage)
     ASSERT_TRUE(WaitUntil(IsVideoPlaying));
     EXPECT_THAT(Texts(), Contains("Install"));
     Press("ButDetailInstall");
-    Wait(kSettling);
+    MissGate();
+    CloseGate();
+    EXPECT_THAT(launcher->opened, IsEmpty());
+    EXPECT_TRUE(IsVideoPlaying());
+    Press("ButDetailInstall");
+    PassGate();
     EXPECT_THAT(launcher->opened, ElementsAre("market://details?id=com.viduzev.hushhushowl"));
     Press("ButCategoryClose");
     Wait(kSettling);
     EXPECT_FALSE(IsVideoPlaying());
     Press("ButCategoryClose");
     PlayOn();
-    EXPECT_THAT(Events("/ETClick"), ElementsAre("1 com.viduzev.hushhushowl"));
+    // Each tap is reported, the one that the gate stopped too.
+    EXPECT_THAT(Events("/ETClick"), ElementsAre("1 com.viduzev.hushhushowl", "1 com.viduzev.hushhushowl"));
 }
 
 TEST_F(CataloguePlay, MyGamesLaunchesAnInstalledGameAndLeadsToASuggestedOne) {
     StartOnMenu();
     Press("ButMyGames");
     Press("Carousel/104");
-    Wait(kSettling);
+    PassGate();
     EXPECT_THAT(launcher->launched, ElementsAre("com.viduzev.bunnysprouts"));
     Press("Suggestion1");
-    Wait(kSettling);
+    CloseGate();
+    EXPECT_THAT(launcher->opened, IsEmpty());
+    Press("Suggestion1");
+    PassGate();
     EXPECT_THAT(launcher->opened, ElementsAre(HasSubstr(Server().Addresses().click)));
     Press("ButMyGamesClose");
     PlayOn();

@@ -4,16 +4,19 @@
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_controller.h"
 #include "platform/audio/audio_source.h"
-#include "play/play_test.h"
+#include "play/parents_test.h"
 
 namespace kibu {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
-using HouseAdsInGame = PlayTest;
+using HouseAdsInGame = ParentsTest;
 
 bool IsAnythingHeard() {
     return std::ranges::any_of(Driver::FindAll<AudioSource>(), [](const auto& source) {
@@ -21,8 +24,9 @@ bool IsAnythingHeard() {
     });
 }
 
-TEST_F(HouseAdsInGame, TheBannerRotatesWhenItsTimeIsUpOrItIsTapped) {
+TEST_F(HouseAdsInGame, TheBannerRotatesWhenItsTimeIsUpOrItIsTappedAndLeadsOutOnlyPastTheGate) {
     Start(LEVEL_TYPE::Kitchen);
+    WatchBrowser();
     WaitForTouchable("ButBanner");
     Wait(10);
     EXPECT_THAT(Texts(), Contains("Bubble Whale"));
@@ -30,9 +34,23 @@ TEST_F(HouseAdsInGame, TheBannerRotatesWhenItsTimeIsUpOrItIsTapped) {
     EXPECT_THAT(Texts(), Contains("Rocket Roundup"));
 
     Tap("ButBanner");
-    Wait(2);
-    EXPECT_THAT(Server().Requests("/ETClick"), SizeIs(1));
+    WaitForGate();
+    EXPECT_FALSE(IsTouchable("ButBanner") || IsTouchable("BtnBack"));
+    EXPECT_FALSE(IsAnythingHeard());
+    MissGate();
+    CloseGate();
+    EXPECT_THAT(browser->opened, IsEmpty());
+    EXPECT_THAT(Server().Requests("/ETClick"), SizeIs(1)) << "the tap is reported all the same";
+    EXPECT_TRUE(WaitUntil(IsAnythingHeard, 8));
+    EXPECT_TRUE(IsTouchable("BtnBack"));
+    WaitForTouchable("ButBanner");
     EXPECT_THAT(Texts(), Contains("Dino Drum Day"));
+
+    Tap("ButBanner");
+    PassGate();
+    EXPECT_THAT(browser->opened, ElementsAre(HasSubstr(Server().Addresses().click)));
+    EXPECT_THAT(Server().Requests("/ETClick"), SizeIs(2));
+    EXPECT_TRUE(IsTouchable("BtnBack"));
 }
 
 TEST_F(HouseAdsInGame, AnInterstitialPausesTheGameBetweenTwoLevelsCountsDownAndCloses) {

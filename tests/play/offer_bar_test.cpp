@@ -10,12 +10,15 @@ namespace kibu {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 using OfferBar = OffersTest;
 
 TEST_F(OfferBar, TheFeaturedGameOpensPlaysLeadsToItsStoreAndGivesTheGameBack) {
     Start();
+    WatchBrowser();
     WaitForTouchable("ButSpecialOffer");
     EXPECT_THAT(Texts(), IsSupersetOf({"Settings", "Category", "My Games"}));
     Press("ButSpecialOffer");
@@ -23,12 +26,17 @@ TEST_F(OfferBar, TheFeaturedGameOpensPlaysLeadsToItsStoreAndGivesTheGameBack) {
     EXPECT_FALSE(IsAudible());
     EXPECT_FALSE(IsTouchable("BtnPlay"));
     Press("ButOfferInstall");
+    CloseGate();
+    EXPECT_THAT(browser->opened, IsEmpty());
+    Press("ButOfferInstall");
+    PassGate();
+    EXPECT_THAT(browser->opened, ElementsAre(HasSubstr("id=com.viduzev.bubblewhale")));
     Press("ButOfferClose");
     WaitForTouchable("ButSetting");
     PlayOn();
 
     EXPECT_THAT(Events("/ETShow"), ElementsAre("3 "));
-    EXPECT_THAT(Events("/ETClick"), ElementsAre("3 101_whale"));
+    EXPECT_THAT(Events("/ETClick"), ElementsAre("3 101_whale", "3 101_whale"));
 }
 
 /// What the server's pictures measure on screen, by their objects: the featured button, and the tiles of the

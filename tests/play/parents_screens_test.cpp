@@ -110,6 +110,8 @@ TEST_F(ParentsScreens, RatingOpensTheStoreAndClosingDoesNotButBothAreReported) {
     EXPECT_TRUE(IsShown("ViewWaiting"));
     TapAndWait("ButRateNow", 0.3f);
     TapAndWait("ButRateClose", kSlide);  // ignored
+    EXPECT_THAT(browser->opened, IsEmpty()) << "not before a parent has answered";
+    PassGate();
     EXPECT_THAT(browser->opened, ElementsAre(HasSubstr("com.viduzev.baby")));
 
     ILocales::_this->SetLanguageActive(static_cast<int>(SystemLanguage::German));
@@ -117,12 +119,19 @@ TEST_F(ParentsScreens, RatingOpensTheStoreAndClosingDoesNotButBothAreReported) {
     Wait(kSlide);
     EXPECT_THAT(Texts(), Contains("Jetzt bewerten!"));
     TapAndWait("ButRateClose", kSlide);
+
+    ShowRate();
+    Wait(kSlide);
+    TapAndWait("ButRateNow", 0.3f);
+    CloseGate();
     EXPECT_EQ(browser->opened.size(), 1U);
-    EXPECT_THAT(heard, ElementsAre("before", "after", "_REDIRECT", "before", "after", "_CANCEL"));
+    EXPECT_THAT(heard, ElementsAre("before", "after", "_REDIRECT", "before", "after", "_CANCEL", "before",
+                                   "after", "_PARENT_FAILED"));
     EXPECT_FALSE(IsShown("ViewWaiting"));
+    EXPECT_TRUE(IsTouchable("BtnBack"));
 
     const std::vector<ServerRequest> reports = Server().Requests("/ETRateApp");
-    ASSERT_EQ(reports.size(), 2U);
+    ASSERT_EQ(reports.size(), 3U);
     EXPECT_EQ(reports[0].Field("AdPriceLevel"), "3");
     EXPECT_EQ(reports[1].Field("AdPriceLevel"), "1");
 }
@@ -162,6 +171,7 @@ TEST_F(ParentsScreens, EachLegalTextScrollsDownToItsOwnLink) {
         const float bottom = Find("ViewLegal")->Position().y - 1;
         EXPECT_NEAR(Find("ButLegalLink")->Position().y - bottom, 0.18f, 1e-3);
         TapAndWait("ButLegalLink", 0.4f);
+        PassGate();
         TapAndWait("ButLegalClose", kFades);
     }
     const std::string site = IKibuMain::_this->_urlYourSite();

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/scene/engine_static.h"
+#include "sdk/api/delegates.h"
 #include "sdk/api/scenarios.h"
 
 namespace kibu {
@@ -36,7 +38,16 @@ public:
 /// It reports clicks; the loader reports the showing.
 class IViewBanner : public virtual IViewAdUnits, public IPause {
 public:
+    /// How the game stands still, and goes on again, around a screen that it did not ask for.
+    struct GamePause {
+        DL_OnDone onPause;
+        DL_OnDone onResume;
+    };
+
     static inline Ref<IViewBanner> _this;
+    /// The banner lies over a running game, which the parental gate after a click must pause. The app sets it;
+    /// unset, the game plays on beneath the gate.
+    static inline EngineStatic<GamePause> _gamePause;
 
     virtual void SetGravity(EGravity gravity) = 0;
     virtual void Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit,

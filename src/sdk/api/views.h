@@ -51,6 +51,8 @@ public:
     virtual void SetViewSmall(Ref<IPauseScenario> scenario) = 0;
     virtual void OnViewShowedExceptSmall() = 0;
     virtual void OnViewHiddenExceptSmall() = 0;
+    /// Whether a full-screen view has put the small view aside.
+    virtual bool IsViewShowedExceptSmall() const = 0;
 
     virtual void SetBgPatternShow(Ref<SceneObject> parent, Vec3 position, Vec2 size, Color color) = 0;
     virtual void BgPatternMove() = 0;

@@ -70,11 +70,12 @@ void AViewGoFull::LayOutFrame() {
 }
 
 void AViewGoFull::OpenGame(const std::string& package, EAdUnitType::E kind) {
+    // The tap is reported whether or not a parent lets it through.
     INetRequest::_this->SendEventClick(EAdNetworkType::_GAME_OFFERS, kind, 0, 0, package);
     if (package == IDevInfo::_this->_PACKAGE_NAME()) {
         Close();
     } else {
-        AppOpener::AppOpen(package);
+        IsParentControl(nullptr, [package] { AppOpener::AppOpen(package); });
     }
 }
 

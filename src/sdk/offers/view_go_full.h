@@ -18,8 +18,8 @@ protected:
     void LayOutFrame();
     /// Hides the page and brings the bar back.
     void Close();
-    /// Reports the click, then launches the game or opens its store page. This app itself is reached by
-    /// closing the page.
+    /// Reports the click, then, past the parental gate, launches the game or opens its store page. This app
+    /// itself is reached by closing the page.
     void OpenGame(const std::string& package, EAdUnitType::E kind);
 
 private:

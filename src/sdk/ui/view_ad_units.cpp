@@ -2,6 +2,7 @@
 
 #include "platform/device/app_launcher.h"
 #include "sdk/core/plugin/client_ad_unit.h"
+#include "sdk/ui/view_parent_control.h"
 
 namespace kibu {
 
@@ -16,10 +17,12 @@ void ViewAdUnits::OnClick(AButton& aButton) {
     if (aButton._eButton() == EButton::_ADS_CLOSED) {
         OnClosing();
     } else if (aButton._eButton() == EButton::_ADS_REDIRECT && !m_urlClick.empty()) {
+        // The click is the ad's to report; only the way out of the app waits for a parent.
         if (mi_onClientAdUnit) {
             mi_onClientAdUnit->OnClicked();
         }
-        OpenAddress(_domenUrlClick() + m_urlClick);
+        ViewParentControl::IsShow({this, &ViewAdUnits::StepAside}, {this, &ViewAdUnits::StepBack}, nullptr,
+                                  [address = _domenUrlClick() + m_urlClick] { OpenAddress(address); });
     }
 }
 

@@ -31,6 +31,9 @@ protected:
                       const std::string& urlClick);
     /// Ends the ad and hides the view.
     virtual void OnClosing();
+    /// Before and after the parental gate that a click opens, which takes the updater's slot and the blocker.
+    virtual void StepAside() {}
+    virtual void StepBack() {}
 
     Ref<IOnClientAdUnit> mi_onClientAdUnit;
     Ref<IOnLoaderAdUnit> mi_onLoaderAdUnit;

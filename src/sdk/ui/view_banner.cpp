@@ -73,7 +73,9 @@ void ViewBanner::OnUpdate() {
 void ViewBanner::Show(Ref<IOnLoaderAdUnit> loader, Ref<IOnClientAdUnit> clientAdUnit,
                       const std::string& urlClick) {
     ViewAdUnits::Show(loader, clientAdUnit, urlClick);
-    _state = State::shown;
+    if (_state == State::hidden) {  // the next ad of a paused banner waits for the pause's end
+        _state = State::shown;
+    }
     const auto draw = [this] {
         SetSprites();
         UpdateVisibility();

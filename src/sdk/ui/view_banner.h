@@ -33,6 +33,8 @@ private:
     void OnUpdate() override;
     bool SetSprites() override;
     void OnClosing() override;
+    void StepAside() override { _gamePause->onPause(); }
+    void StepBack() override { _gamePause->onResume(); }
 
     void SetOrientation();
     void LayOut();

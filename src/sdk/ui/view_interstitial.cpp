@@ -114,6 +114,12 @@ void ViewInterstitial::OnClosing() {
     IViewsParent::_this->OnViewHiddenExceptSmall();
 }
 
+void ViewInterstitial::StepBack() {
+    if (_isOpen) {
+        SetActive_On();
+    }
+}
+
 void ViewInterstitial::CloseEarly() {
     if (_isOpen) {
         OnClosing();

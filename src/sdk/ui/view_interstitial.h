@@ -28,6 +28,7 @@ private:
 
     bool SetSprites() override;
     void OnClosing() override;
+    void StepBack() override;
 
     void Open(int timeShow);
     Routine CountDown(int seconds);

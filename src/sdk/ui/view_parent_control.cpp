@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/random.h"
+#include "sdk/api/settings.h"
 #include "sdk/ui/view_waiting.h"
 
 namespace kibu {
@@ -36,12 +37,32 @@ void SetFace(AButton& button, const TexturePtr& texture, float pixelPerUnit) {
 
 }  // namespace
 
-void ViewParentControl::IsShow(const DL_OnDone& /*onParentPauseOn*/, const DL_OnDone& /*onParentPauseOff*/,
+void ViewParentControl::IsShow(const DL_OnDone& onParentPauseOn, const DL_OnDone& onParentPauseOff,
                                const DL_OnDone& onCancel, const DL_OnDone& onReDirect) {
-    IsShow(onCancel, onReDirect);
+    if (ISettings::_this && ISettings::_this->IsOpen()) {
+        onReDirect();
+        return;
+    }
+    const Ref<ViewParentControl> gate = _this.As<ViewParentControl>();
+    if (!gate || gate->IsShown()) {
+        // Without a gate to ask, or with its question taken by somebody else, nothing leaves the app.
+        onCancel();
+        return;
+    }
+    onParentPauseOn();
+    gate->Show([onParentPauseOff, onCancel, onReDirect](EButtonResponse answer) {
+        onParentPauseOff();
+        if (answer == EButtonResponse::_YES) {
+            onReDirect();
+        } else {
+            onCancel();
+        }
+    });
 }
 
-void ViewParentControl::IsShow(const DL_OnDone& /*onCancel*/, const DL_OnDone& onReDirect) { onReDirect(); }
+void ViewParentControl::IsShow(const DL_OnDone& onCancel, const DL_OnDone& onReDirect) {
+    IsShow(nullptr, nullptr, onCancel, onReDirect);
+}
 
 void ViewParentControl::Describe(Fields& f) {
     ASlidingDialog::Describe(f);
@@ -91,7 +112,11 @@ void ViewParentControl::Show(DL_OnButtonResponce onFinish) {
     mh_textNumber_answer->Object().SetLocalScale(Vec3(1));
     mh_transNumbers->SetLocalX(0);  // a shake may have been cut short
     SetActive_On();
-    IViewsParent::_this->OnViewShowedExceptSmall();
+    // Over another full-screen view, such as an ad, the small view stays aside until that one closes.
+    m_isOverFullScreenView = IViewsParent::_this->IsViewShowedExceptSmall();
+    if (!m_isOverFullScreenView) {
+        IViewsParent::_this->OnViewShowedExceptSmall();
+    }
     Restart(_animation, IEShow());
 }
 
@@ -189,7 +214,9 @@ void ViewParentControl::Finish(EButtonResponse response) {
 void ViewParentControl::CloseEarly() {
     _animation.Stop();
     if (IsShown()) {
-        IViewsParent::_this->OnViewHiddenExceptSmall();
+        if (!m_isOverFullScreenView) {
+            IViewsParent::_this->OnViewHiddenExceptSmall();
+        }
         SetActive_Off();
     }
 }

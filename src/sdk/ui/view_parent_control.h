@@ -11,7 +11,10 @@ namespace kibu {
 
 class ViewParentControl final : public ASlidingDialog, public IViewParentControl, public ICategory {
 public:
-    /// The check that every link out of the app passes. It lets each one through at once.
+    /// The check that every link out of the app passes: the sum is asked, and only a right answer goes on to
+    /// `onReDirect`; closing the gate gives `onCancel`. The caller's screen stands aside from `onParentPauseOn`,
+    /// before the gate shows, until `onParentPauseOff`, after it has closed. While the settings are open, a
+    /// parent has answered already, and the link opens at once.
     static void IsShow(const DL_OnDone& onParentPauseOn, const DL_OnDone& onParentPauseOff,
                        const DL_OnDone& onCancel, const DL_OnDone& onReDirect);
     static void IsShow(const DL_OnDone& onCancel, const DL_OnDone& onReDirect);
@@ -65,6 +68,7 @@ private:
 
     int m_rndAnswer = 0;
     float m_angle = 0;  // the phase of the shake, in degrees
+    bool m_isOverFullScreenView = false;
     DL_OnButtonResponce OnFinish;
 };
 

@@ -28,6 +28,7 @@ public:
     void SetViewSmall(Ref<IPauseScenario> scenario) override { mi_pauseScenario = scenario; }
     void OnViewShowedExceptSmall() override { SetExceptSmall(true); }
     void OnViewHiddenExceptSmall() override { SetExceptSmall(false); }
+    bool IsViewShowedExceptSmall() const override { return m_isExceptSmall; }
 
     void SetBgPatternShow(Ref<SceneObject> parent, Vec3 position, Vec2 size, Color color) override;
     void BgPatternMove() override;

@@ -27,6 +27,7 @@ constexpr int kFeatured = 101;
 struct SettingsDouble final : Tracked, ISettings {
     void Set(DL_OnDone onSettingUpdate) override { update = onSettingUpdate; }
     void SetPause(bool) override {}
+    bool IsOpen() const override { return false; }
     void Show(bool isLoginView, DL_OnDone onBefore, DL_OnDone onAfter, DL_OnDone onCancel,
               DL_OnDone onFinish) override {
         EXPECT_TRUE(isLoginView);
@@ -224,8 +225,10 @@ TEST_F(Offers, ThePopupPlaysItsVideoAndLeadsToTheStore) {
     ASSERT_TRUE(RunUntil(IsPlaying));
     EXPECT_FALSE(IsShown("PageSpecialOffer/Screenshot"));
     Press("ButOfferInstall", 0);
+    EXPECT_THAT(Sent("/ETClick", "KibuAdId"), ElementsAre(game->_kibuAdId())) << "reported at the tap";
+    AnswerGate(true);
     EXPECT_THAT(device.launcher->opened, ElementsAre(server.Addresses().click + game->_urlClick()));
-    EXPECT_THAT(Sent("/ETClick", "KibuAdId"), ElementsAre(game->_kibuAdId()));
+    EXPECT_TRUE(IsPlaying());
     EXPECT_THAT(events, ElementsAre("before"));
 
     Press("ButOfferClose", kScaling + kSlide);

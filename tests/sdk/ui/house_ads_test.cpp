@@ -78,6 +78,12 @@ TEST_F(HouseAds, TheBannerAndItsBlockerFollowTheGravity) {
     Tap("ButBanner");
     Run(kPress);
     EXPECT_THAT(ad.events, ElementsAre("clicked"));
+    AnswerGate(false);
+    EXPECT_THAT(device.launcher->opened, IsEmpty());
+    EXPECT_TRUE(IsShown("ViewBanner"));
+    Tap("ButBanner");
+    AnswerGate(true);
+    EXPECT_THAT(ad.events, ElementsAre("clicked", "clicked"));
     EXPECT_THAT(device.launcher->opened, ElementsAre(server.Addresses().click + "game"));
 }
 
@@ -144,7 +150,8 @@ TEST_F(HouseAds, TheInterstitialCountsWholeSecondsBeforeItCanBeClosed) {
     EXPECT_LE(Drawn("ViewInterstitial/Title").width, 1.2f);
 
     Tap("ButAdInstall");
-    Run(kPress);
+    AnswerGate(false);
+    EXPECT_THAT(small.pauses, ElementsAre(true)) << "the gate over the ad leaves the banner aside";
     Turn(720, 1280);  // here the close button lies on the screenshot
     Tap("ButAdClose");
     Run(kPress);

@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
+#include "platform/text/text_mesh.h"
 #include "sdk/api/fader.h"
 #include "sdk/api/views.h"
 #include "sdk/kit_test.h"
@@ -46,6 +47,23 @@ protected:
         Input::Press(0, point);
         Input::Release(0, point);
         Run(2 * kFrame);
+    }
+    /// Gives the parental gate the right answer, or closes it, and waits until it has gone.
+    void AnswerGate(bool isRight) {
+        constexpr float kSlideIn = 0.8f;  // after the press that opened it
+        constexpr float kPopAndSlideOut = 2.2f;
+        Run(kPress + kSlideIn);
+        const auto number = [](const std::string& name) {
+            return std::stoi(Part("ViewParentControl/" + name).GetAllInTree<TextMesh>().front()->text);
+        };
+        std::string tapped = "ButGateClose";
+        for (const std::string name : {"ButAnswer0", "ButAnswer1", "ButAnswer2"}) {
+            if (isRight && number(name) == number("First") + number("Second")) {
+                tapped = name;
+            }
+        }
+        Tap("ViewParentControl/" + tapped);
+        Run(kPress + kPopAndSlideOut);
     }
     void Turn(int width, int height) {
         Screen::Resize(width, height);

@@ -52,7 +52,7 @@ void ViewGoMyGames::SetMyGames(const std::vector<std::shared_ptr<RuleGameAll>>& 
 }
 
 void ViewGoMyGames::ClickItem(const std::string& package) {
-    IsParentControl(nullptr, {this, [this, package] { OpenGame(package, EAdUnitType::_BANNER); }});
+    OpenGame(package, EAdUnitType::_BANNER);
 }
 
 void ViewGoMyGames::ClickLikeItem(const std::string& urlClick) {

@@ -89,6 +89,7 @@ void Settings::Show(bool isLoginView, DL_OnDone onBeforeShowing, DL_OnDone onAft
         }
         _onAfterShowing = onAfterShowing;
         _onFinish = onFinish;
+        _isOpen = true;
         Object().SetActive(true);
         SetViewSettingActive(isLoginView ? *mc_viewSettingAccount : *mc_viewSettingMain);
         IFader::_this->StartingFrom50(nullptr);
@@ -141,6 +142,7 @@ void Settings::HideWithBackgrounds() {
 
 void Settings::CloseEarly() {
     _hasPattern = false;
+    _isOpen = false;
     if (mi_viewSettingActive) {
         mi_viewSettingActive.As<IViewCloseEarly>()->CloseEarly();
     }

@@ -22,6 +22,7 @@ public:
 
     void Set(DL_OnDone onSettingUpdate) override { _onSettingUpdate = std::move(onSettingUpdate); }
     void SetPause(bool isPause) override { Object().SetActive(!isPause); }
+    bool IsOpen() const override { return _isOpen; }
     void Show(bool isLoginView, DL_OnDone onBeforeShowing, DL_OnDone onAfterShowing, DL_OnDone onCancel,
               DL_OnDone onFinish) override;
 
@@ -64,6 +65,7 @@ private:
 
     Ref<IAViewSetting> mi_viewSettingActive;
     bool _hasPattern = false;  // it is shared with other screens
+    bool _isOpen = false;
     DL_OnDone _onSettingUpdate;
     DL_OnDone _onAfterShowing;
     DL_OnDone _onFinish;
