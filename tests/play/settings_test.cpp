@@ -102,6 +102,7 @@ TEST_F(SettingsPlay, PastTheGateTheMusicIsSwitchedOffAndStaysOffAfterARestart) {
     WaitForLevel(LEVEL_TYPE::Start);
 }
 
+/// A parent who answered the gate to come in is not asked again for the links inside.
 TEST_F(SettingsPlay, TheLanguageIsChangedALegalTextScrolledAndTheAppRated) {
     OpenSettings();
     Press("TabMain");
@@ -119,11 +120,19 @@ TEST_F(SettingsPlay, TheLanguageIsChangedALegalTextScrolledAndTheAppRated) {
     const float top = BoundsOf("ViewLegal/Body").Max().y;
     Drag(Vec2{60, 690}, Vec2{60, 130});
     EXPECT_GT(BoundsOf("ViewLegal/Body").Max().y, top + 1);
+    for (int flick = 0; flick < 6; ++flick) {
+        Drag(Vec2{60, 690}, Vec2{60, 130}, 0.3f);
+        Wait(0.9f);
+    }
+    Press("ButLegalLink");
+    EXPECT_FALSE(IsTouchable("ButAnswer0"));
+    EXPECT_THAT(browser->opened, ElementsAre(EndsWith("/terms")));
     Press("ButLegalClose");
 
     Press("TabMain");
     Press("ButRate");
-    EXPECT_THAT(browser->opened, ElementsAre(EndsWith("details?id=com.viduzev.baby")));
+    EXPECT_FALSE(IsTouchable("ButAnswer0"));
+    EXPECT_THAT(browser->opened, ElementsAre(EndsWith("/terms"), EndsWith("details?id=com.viduzev.baby")));
 }
 
 TEST_F(SettingsPlay, AnAccountIsCreatedLeftEnteredAgainKeptResetAndDeleted) {
