@@ -83,7 +83,8 @@ void App::Wire(const AppOptions& options) {
     *LevelManager::menuCallbacks = {.SetKibuViewOn = Menu_General::SetKibuViewOn,
                                     .SetKibuViewOff = Menu_General::SetKibuViewOff,
                                     .ShowGameOffer = Menu_General::ShowGameOffer};
-    *IViewBanner::_gamePause = {.onPause = Menu_General::SetKibuViewOn, .onResume = Menu_General::SetKibuViewOff};
+    *IViewBanner::_gamePause = {.onPause = Menu_General::SetKibuViewOn,
+                                .onResume = Menu_General::SetKibuViewOff};
 }
 
 void App::Close() {

@@ -45,8 +45,8 @@ public:
     };
 
     static inline Ref<IViewBanner> _this;
-    /// The banner lies over a running game, which the parental gate after a click must pause. The app sets it;
-    /// unset, the game plays on beneath the gate.
+    /// The banner lies over a running game, which the parental gate after a click must pause. The app sets
+    /// it; unset, the game plays on beneath the gate.
     static inline EngineStatic<GamePause> _gamePause;
 
     virtual void SetGravity(EGravity gravity) = 0;

@@ -14,7 +14,7 @@ public:
     virtual void Set(DL_OnDone onSettingUpdate) = 0;
     /// Hides the settings while another screen is open over them.
     virtual void SetPause(bool isPause) = 0;
-    /// From the right answer to the parental gate until they close; a screen opened over them keeps them open.
+    /// From the gate's right answer until they close; a screen opened over them keeps them open.
     virtual bool IsOpen() const = 0;
     /// Opens behind the parental gate. After `onAfterShowing` comes `onCancel` when the gate was not passed,
     /// and otherwise `onFinish`.

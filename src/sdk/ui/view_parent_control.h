@@ -12,9 +12,9 @@ namespace kibu {
 class ViewParentControl final : public ASlidingDialog, public IViewParentControl, public ICategory {
 public:
     /// The check that every link out of the app passes: the sum is asked, and only a right answer goes on to
-    /// `onReDirect`; closing the gate gives `onCancel`. The caller's screen stands aside from `onParentPauseOn`,
-    /// before the gate shows, until `onParentPauseOff`, after it has closed. While the settings are open, a
-    /// parent has answered already, and the link opens at once.
+    /// `onReDirect`; closing the gate gives `onCancel`. The caller's screen stands aside from
+    /// `onParentPauseOn`, before the gate shows, until `onParentPauseOff`, after it has closed. While the
+    /// settings are open, a parent has answered already, and the link opens at once.
     static void IsShow(const DL_OnDone& onParentPauseOn, const DL_OnDone& onParentPauseOff,
                        const DL_OnDone& onCancel, const DL_OnDone& onReDirect);
     static void IsShow(const DL_OnDone& onCancel, const DL_OnDone& onReDirect);
