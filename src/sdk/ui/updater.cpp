@@ -11,7 +11,10 @@ void Updater::Init() {
     SetView(&Object(), nullptr);
 }
 
-void Updater::SetView(Ref<SceneObject>, DL_OnDone onUpdater) { OnUpdateView = std::move(onUpdater); }
+void Updater::SetView(Ref<SceneObject> objParent, DL_OnDone onUpdater) {
+    _viewObject = objParent;
+    OnUpdateView = std::move(onUpdater);
+}
 
 void Updater::SetViewWentWrong(Ref<SceneObject>, DL_OnDone onUpdater) {
     if (!OnUpdateWentWrong) {
@@ -20,7 +23,9 @@ void Updater::SetViewWentWrong(Ref<SceneObject>, DL_OnDone onUpdater) {
 }
 
 void Updater::OnUpdate() {
-    const DL_OnDone& slot = OnUpdateWentWrong ? OnUpdateWentWrong : OnUpdateView;
+    const DL_OnDone& slot = OnUpdateWentWrong ? OnUpdateWentWrong
+                            : OnUpdateOnTop   ? OnUpdateOnTop
+                                              : OnUpdateView;
     slot();
 }
 

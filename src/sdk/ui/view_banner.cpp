@@ -95,6 +95,12 @@ void ViewBanner::SetPause(bool isPause) {
     }
 }
 
+void ViewBanner::StepBack() {
+    if (!IViewsParent::_this->IsViewShowedExceptSmall()) {
+        _gamePause->onResume();
+    }
+}
+
 void ViewBanner::UpdateVisibility() {
     const bool isVisible = _state == State::shown && mi_onLoaderAdUnit && m_bannerHeight > 0;
     Object().SetActive(isVisible);

@@ -34,7 +34,9 @@ private:
     bool SetSprites() override;
     void OnClosing() override;
     void StepAside() override { _gamePause->onPause(); }
-    void StepBack() override { _gamePause->onResume(); }
+    /// A full-screen view that opened meanwhile, such as the ad between two levels, lets the game go on
+    /// itself.
+    void StepBack() override;
 
     void SetOrientation();
     void LayOut();

@@ -5,6 +5,8 @@
 #include "platform/base/log.h"
 #include "platform/scene/random.h"
 #include "sdk/api/settings.h"
+#include "sdk/ui/colliders.h"
+#include "sdk/ui/updater.h"
 #include "sdk/ui/view_waiting.h"
 
 namespace kibu {
@@ -111,9 +113,12 @@ void ViewParentControl::Show(DL_OnButtonResponce onFinish) {
     OnFinish = std::move(onFinish);
     mh_textNumber_answer->Object().SetLocalScale(Vec3(1));
     mh_transNumbers->SetLocalX(0);  // a shake may have been cut short
+    if (!IsShown()) {
+        // Over another full-screen view, such as an ad, the small view stays aside until that one closes.
+        m_isOverFullScreenView = IViewsParent::_this->IsViewShowedExceptSmall();
+        m_viewBeneath = IUpdater::_this->_view();
+    }
     SetActive_On();
-    // Over another full-screen view, such as an ad, the small view stays aside until that one closes.
-    m_isOverFullScreenView = IViewsParent::_this->IsViewShowedExceptSmall();
     if (!m_isOverFullScreenView) {
         IViewsParent::_this->OnViewShowedExceptSmall();
     }
@@ -214,11 +219,27 @@ void ViewParentControl::Finish(EButtonResponse response) {
 void ViewParentControl::CloseEarly() {
     _animation.Stop();
     if (IsShown()) {
-        if (!m_isOverFullScreenView) {
+        if (!m_isOverFullScreenView && !IsViewBeneathNew()) {
             IViewsParent::_this->OnViewHiddenExceptSmall();
         }
         SetActive_Off();
     }
 }
+
+void ViewParentControl::SetActive_On() {
+    Object().SetActive(true);
+    IColliders::_this->SetFullScreen(true);
+    IUpdater::_this->SetViewOnTop({this, &ViewParentControl::OnViewUpdate});
+}
+
+void ViewParentControl::SetActive_Off() {
+    IUpdater::_this->DelViewOnTop();
+    Object().SetActive(false);
+    if (!IsViewBeneathNew()) {
+        IColliders::_this->SetFullScreen(false);
+    }
+}
+
+bool ViewParentControl::IsViewBeneathNew() const { return IUpdater::_this->_view() != m_viewBeneath; }
 
 }  // namespace kibu

@@ -34,6 +34,9 @@ public:
     void SetLandscape() override;
     void CloseEarly() override;
     void OnClick(AButton& aButton) override;
+    /// It stays over any screen that opens while it asks, which then waits beneath it.
+    void SetActive_On() override;
+    void SetActive_Off() override;
 
 private:
     void SetOrientation(float scale);
@@ -46,6 +49,9 @@ private:
     Routine IEMiss();
     Routine IEHide();
     void OnHide();
+    /// A full-screen view, such as an ad, opened while it asked: that one keeps the blocker and the small
+    /// view aside.
+    bool IsViewBeneathNew() const;
     void Finish(EButtonResponse response);
 
     Ref<BoxCollider> mh_collider;
@@ -69,6 +75,7 @@ private:
     int m_rndAnswer = 0;
     float m_angle = 0;  // the phase of the shake, in degrees
     bool m_isOverFullScreenView = false;
+    Ref<SceneObject> m_viewBeneath;  // that had the updater's slot when it showed
     DL_OnButtonResponce OnFinish;
 };
 

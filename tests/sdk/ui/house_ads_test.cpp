@@ -160,6 +160,26 @@ TEST_F(HouseAds, TheInterstitialCountsWholeSecondsBeforeItCanBeClosed) {
     EXPECT_FALSE(IsShown("SharedBackground") || IsShown("ViewInterstitial") || IsBlocked({0, 0}));
 }
 
+TEST_F(HouseAds, AnAdThatOpensWhileTheBannersGateAsksWaitsBeneathItAndLetsTheGameGoOnItself) {
+    std::vector<std::string> game;
+    *IViewBanner::_gamePause = {.onPause = [&] { game.emplace_back("paused"); },
+                                .onResume = [&] { game.emplace_back("resumed"); }};
+    IViewsParent::_this->SetViewSmall(&small);
+    ShowBanner();
+    Tap("ButBanner");
+    Run(kPress);
+    ShowInterstitial(1);
+    AnswerGate(false);
+    EXPECT_THAT(device.launcher->opened, IsEmpty());
+    EXPECT_THAT(game, ElementsAre("paused"));
+    EXPECT_TRUE(IsBlocked({0, 0}));
+
+    Tap("ButAdClose");
+    Run(kPress);
+    EXPECT_FALSE(IsShown("ViewInterstitial") || IsBlocked({0, 0}));
+    EXPECT_THAT(small.pauses, ElementsAre(true, true, false));
+}
+
 TEST_F(HouseAds, ATapOnTheCountdownNeitherClosesTheAdNorOpensItsLink) {
     ShowInterstitial(5);
     for (const IntVec2& size : {IntVec2(720, 1280), IntVec2(1024, 768)}) {
