@@ -76,7 +76,7 @@ void AViewGo::Hide() {
 void AViewGo::IsParentControl(DL_OnDone onCancel, DL_OnDone onReDirect) {
     const auto showThen = [this](const DL_OnDone& next) {
         return DL_OnDone(this, [this, next] {
-            SetActive_On();
+            ComeBack();
             next();
         });
     };

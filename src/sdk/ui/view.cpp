@@ -36,6 +36,12 @@ void AView::SetActive_Off() {
     IColliders::_this->SetFullScreen(false);
 }
 
+void AView::ComeBack() {
+    if (IsShown() && IUpdater::_this->_view().Get() == &Object()) {
+        SetActive_On();
+    }
+}
+
 void AView::SetTextMeshInfo(TextMesh& text, TextAnchor anchor, int fontSize, float posLocalX,
                             float posLocalY) {
     text.anchor = anchor;

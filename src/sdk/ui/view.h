@@ -18,6 +18,9 @@ public:
     virtual void SetActive_On();
     /// Hides it and gives both up, also when another view is still shown.
     virtual void SetActive_Off();
+    /// After a dialog over it, such as the parental gate, takes the blocker back; unless it was hidden, or
+    /// another view was given the slot, meanwhile.
+    void ComeBack();
     /// Disables the component; the slot is not affected.
     virtual void SetPause(bool isPause) { SetEnabled(!isPause); }
     bool IsShown() const { return Object().IsActiveSelf(); }

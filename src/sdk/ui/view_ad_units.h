@@ -31,7 +31,7 @@ protected:
                       const std::string& urlClick);
     /// Ends the ad and hides the view.
     virtual void OnClosing();
-    /// Before and after the parental gate that a click opens, which takes the updater's slot and the blocker.
+    /// Before and after the parental gate that a click opens, which leaves the full-screen blocker off.
     virtual void StepAside() {}
     virtual void StepBack() {}
 

@@ -8,6 +8,7 @@
 #include "sdk/core/ksdk.h"
 #include "sdk/core/plugin/client_ad_unit.h"
 #include "sdk/ui/colliders.h"
+#include "sdk/ui/updater.h"
 
 namespace kibu {
 namespace {
@@ -96,7 +97,7 @@ void ViewBanner::SetPause(bool isPause) {
 }
 
 void ViewBanner::StepBack() {
-    if (!IViewsParent::_this->IsViewShowedExceptSmall()) {
+    if (!IUpdater::_this->HasView()) {
         _gamePause->onResume();
     }
 }

@@ -34,8 +34,8 @@ private:
     bool SetSprites() override;
     void OnClosing() override;
     void StepAside() override { _gamePause->onPause(); }
-    /// A full-screen view that opened meanwhile, such as the ad between two levels, lets the game go on
-    /// itself.
+    /// A full-screen view of the kit that opened meanwhile, such as the ad between two levels, lets the game
+    /// go on itself.
     void StepBack() override;
 
     void SetOrientation();

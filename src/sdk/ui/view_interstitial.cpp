@@ -116,7 +116,7 @@ void ViewInterstitial::OnClosing() {
 
 void ViewInterstitial::StepBack() {
     if (_isOpen) {
-        SetActive_On();
+        ComeBack();
     }
 }
 

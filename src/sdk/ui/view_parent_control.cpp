@@ -211,19 +211,32 @@ void ViewParentControl::OnHide() {
 }
 
 void ViewParentControl::Finish(EButtonResponse response) {
-    CloseEarly();
+    _animation.Stop();
+    // A full-screen view that opened beneath it meanwhile, such as an ad, keeps its blocker and the small
+    // view aside.
+    Close(IUpdater::_this->_view() != m_viewBeneath);
     IViewWaiting::_this->Hide();
     OnFinish(response);
 }
 
 void ViewParentControl::CloseEarly() {
     _animation.Stop();
-    if (IsShown()) {
-        if (!m_isOverFullScreenView && !IsViewBeneathNew()) {
-            IViewsParent::_this->OnViewHiddenExceptSmall();
-        }
-        SetActive_Off();
+    Close(false);
+}
+
+void ViewParentControl::Close(bool isViewBeneathNew) {
+    if (!IsShown()) {
+        return;
     }
+    if (isViewBeneathNew) {
+        IUpdater::_this->DelViewOnTop();
+        Object().SetActive(false);
+        return;
+    }
+    if (!m_isOverFullScreenView) {
+        IViewsParent::_this->OnViewHiddenExceptSmall();
+    }
+    SetActive_Off();
 }
 
 void ViewParentControl::SetActive_On() {
@@ -235,11 +248,7 @@ void ViewParentControl::SetActive_On() {
 void ViewParentControl::SetActive_Off() {
     IUpdater::_this->DelViewOnTop();
     Object().SetActive(false);
-    if (!IsViewBeneathNew()) {
-        IColliders::_this->SetFullScreen(false);
-    }
+    IColliders::_this->SetFullScreen(false);
 }
-
-bool ViewParentControl::IsViewBeneathNew() const { return IUpdater::_this->_view() != m_viewBeneath; }
 
 }  // namespace kibu

@@ -49,9 +49,7 @@ private:
     Routine IEMiss();
     Routine IEHide();
     void OnHide();
-    /// A full-screen view, such as an ad, opened while it asked: that one keeps the blocker and the small
-    /// view aside.
-    bool IsViewBeneathNew() const;
+    void Close(bool isViewBeneathNew);
     void Finish(EButtonResponse response);
 
     Ref<BoxCollider> mh_collider;
