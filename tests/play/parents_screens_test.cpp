@@ -87,6 +87,23 @@ TEST_F(ParentsScreens, TheGateAsksAgainAfterAWrongAnswerAndOpensForTheRightOne) 
     EXPECT_FALSE(IsShown("ViewWaiting"));
 }
 
+TEST_F(ParentsScreens, TheLinkCheckAsksBetweenItsPausesAndGoesOnOnlyForTheRightAnswer) {
+    const auto check = [this] {
+        ViewParentControl::IsShow(Note("pause"), Note("resume"), Note("cancel"), Note("go"));
+    };
+    check();
+    EXPECT_THAT(heard, ElementsAre("pause"));
+    check();  // the question is taken
+    MissGate();
+    CloseGate();
+    check();
+    PassGate();
+    ViewParentControl::IsShow(Note("cancel"), Note("go"));
+    CloseGate();
+    EXPECT_THAT(heard, ElementsAre("pause", "cancel", "resume", "cancel", "pause", "resume", "go", "cancel"));
+    EXPECT_TRUE(IsTouchable("BtnBack"));
+}
+
 TEST_F(ParentsScreens, EverySumHasUnequalPartsAndOneRightAnswerAmongThreeDigits) {
     std::set<int> sums;
     std::set<std::string> rightButtons;
