@@ -52,8 +52,7 @@ void PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFr
         if (engine.IsPaused()) {
             SdlEvents::Wait(kPausedWait);
         } else {
-            Display::Draw();
-            Display::Present();
+            Display::Show();
             if (onFrameShown) {
                 onFrameShown();
             }

@@ -48,6 +48,8 @@ out vec4 result;
 
 // One mipmap level is half the work of blending two. The bias picks the sharper, which is never
 // shrunk by more than two: too little to shimmer.
+// Pictures without mipmaps keep the bias too: without it, a software driver takes the vertices' colours
+// through a quick path that gets them wrong.
 constexpr const char* kSample = "vec4 Sample() { return texture(picture, uv, -0.5); }";
 
 constexpr const char* kIsAlwaysShown = "float Shown() { return 1.0; }";
@@ -278,6 +280,32 @@ struct Gpu::Objects {
         ClearColor(kBlack);
     }
 
+    void DrawCalls(const GpuFrame& frame, glm::ivec2 surface, Vec2 viewSize) {
+        const Program* inUse = nullptr;
+        for (const GpuFrame::Call& call : frame.calls) {
+            const DrawState& state = call.state;
+            if (call.clearsMasks) {
+                ClearMasks(surface);
+            } else if (state.shader != DrawState::Shader::mask) {
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            }
+            const Program& program = ProgramFor(state);
+            if (std::exchange(inUse, &program) != &program) {
+                program.Use(viewSize);
+            }
+            if (state.shader == DrawState::Shader::effect) {
+                program.Set(call.effect);
+            } else if (state.shader == DrawState::Shader::quick) {
+                program.SetTint(state.tint);
+            }
+            Switch(GL_BLEND, state.blend);
+            glBindTexture(GL_TEXTURE_2D, call.texture);
+            glBindSampler(0, samplers[SamplerIndex(state.repeat, state.mipmaps)]);
+            glDrawElements(GL_TRIANGLES, call.quads * static_cast<int>(kQuadIndices.size()), GL_UNSIGNED_INT,
+                           BufferOffset(call.firstQuad * sizeof(kQuadIndices)));
+        }
+    }
+
     std::map<std::pair<DrawState::Shader, bool>, Program> programs;  // masked or not
     std::optional<MaskLayer> masks;
     GLenum textureFormat = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
@@ -353,47 +381,35 @@ void Gpu::DeleteTexture(GpuTextureId texture) {
     _objects->holdsDeleted = _objects->holdsDeleted || (texture != 0 && _objects->hasDrawn);
 }
 
-void Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view) {
+void Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view, std::span<const PixelRect> areas) {
     const glm::ivec2 viewSize(view.z, view.w);
     glViewport(view.x, view.y, view.z, view.w);
-    if (viewSize != surface) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (areas.empty() && viewSize != surface) {
         ClearColor(kBlack);
-        glScissor(view.x, view.y, view.z, view.w);
-        glEnable(GL_SCISSOR_TEST);
     }
-    ClearColor(frame.background);
-    glDisable(GL_SCISSOR_TEST);
-
     _objects->ReserveQuads(frame.vertices.size() / 4);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(Vertex)),
                  frame.vertices.data(), GL_STREAM_DRAW);
-    const Program* inUse = nullptr;
     if (!frame.calls.empty()) {
         _objects->hasDrawn = true;
         _objects->holdsDeleted = false;
     }
-    for (const GpuFrame::Call& call : frame.calls) {
-        const DrawState& state = call.state;
-        if (call.clearsMasks) {
-            _objects->ClearMasks(surface);
-        } else if (state.shader != DrawState::Shader::mask) {
+    const PixelRect wholeView(0, 0, viewSize);
+    for (const PixelRect& area : areas.empty() ? std::span(&wholeView, 1) : areas) {
+        glScissor(view.x + area.x, view.y + area.y, area.z, area.w);
+        glEnable(GL_SCISSOR_TEST);
+        if (!frame.isCovered) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            ClearColor(frame.background);
         }
-        const Program& program = _objects->ProgramFor(state);
-        if (std::exchange(inUse, &program) != &program) {
-            program.Use(viewSize);
-        }
-        if (state.shader == DrawState::Shader::effect) {
-            program.Set(call.effect);
-        } else if (state.shader == DrawState::Shader::quick) {
-            program.SetTint(state.tint);
-        }
-        Switch(GL_BLEND, state.blend);
-        glBindTexture(GL_TEXTURE_2D, call.texture);
-        glBindSampler(0, _objects->samplers[Objects::SamplerIndex(state.repeat, state.mipmaps)]);
-        glDrawElements(GL_TRIANGLES, call.quads * static_cast<int>(kQuadIndices.size()), GL_UNSIGNED_INT,
-                       BufferOffset(call.firstQuad * sizeof(kQuadIndices)));
+        // The viewport keeps a whole picture in its place, and a software driver is quicker without a
+        // scissor.
+        Switch(GL_SCISSOR_TEST, !areas.empty());
+        _objects->DrawCalls(frame, surface, viewSize);
     }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Gpu::Finish() { glFinish(); }

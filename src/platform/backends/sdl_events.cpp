@@ -59,6 +59,7 @@ void OnWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MINIMIZED: engine.SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: engine.SetPaused(false); break;
+        case SDL_WINDOWEVENT_EXPOSED: Display::ShowAllAgain(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             Input::CancelAll();

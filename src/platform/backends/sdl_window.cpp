@@ -1,5 +1,7 @@
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
@@ -55,6 +57,25 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+/// Presents two odd colours in the corner pixel and reads each back after its present. Where the driver
+/// swaps buffers rather than copying, the read finds what was there before.
+bool KeepsBackBuffer(SDL_Window* window) {
+    constexpr std::array<std::array<GLubyte, 4>, 2> kProbes{{{51, 102, 153, 255}, {153, 51, 102, 255}}};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    bool keeps = true;
+    for (const auto& probe : kProbes) {
+        glClearColor(probe[0] / 255.0f, probe[1] / 255.0f, probe[2] / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        std::array<GLubyte, 4> found{};
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, found.data());
+        keeps = keeps && found == probe;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return keeps;
+}
+
 }  // namespace
 
 struct Window::Handles {
@@ -86,6 +107,8 @@ Window::Window(const DisplayOptions& options, glm::ivec2 size)
     if (!_handles->context) {
         Fail("The display has no OpenGL ES 3");
     }
+    SDL_GL_SetSwapInterval(0);
+    _keepsPicture = KeepsBackBuffer(_handles->window.get());
     SDL_GL_SetSwapInterval(options.isOffscreen ? 0 : 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
+#include "platform/render/damage.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/page_cache.h"
 #include "platform/render/screen.h"
@@ -81,18 +82,49 @@ struct Preloaded {
     std::vector<std::shared_ptr<const Page>> pages;
 };
 
+struct Switches {
+    bool skipsUnseenWork = true;
+};
+
 struct Output {
     explicit Output(const DisplayOptions& options)
         : options(options), window(options, Screen::WindowSize()) {}
 
-    FrameStats Draw() {
+    /// Draws the scene into the surface: all of it, or only what differs from the picture there.
+    FrameStats Draw(bool onlyChanges) {
         const glm::ivec2 surface = window.SizeInPixels();
         const glm::ivec4 view = ViewIn(surface);
-        list.BeginFrame({view.z, view.w});
+        const glm::ivec2 viewSize(view.z, view.w);
+        list.skipsUnseenWork = Service<Switches>().skipsUnseenWork;
+        list.BeginFrame(viewSize);
         DrawScene(list);
-        pages.Prepare(list.Frame().calls, Service<Preloaded>().Pages());
-        gpu.Draw(list.Frame(), surface, view);
-        return {static_cast<int>(list.Frame().calls.size())};
+        GpuFrame& frame = list.Frame();
+        pages.Prepare(frame.calls, Service<Preloaded>().Pages());
+
+        const PixelRect whole(0, 0, viewSize);
+        std::vector<PixelRect> areas{whole};
+        if (onlyChanges && surface == shownSurface) {
+            areas = shown.Changes(frame, viewSize);
+            if (!areas.empty() && !window.KeepsPicture()) {
+                areas = {whole};
+            }
+        }
+        if (areas.size() == 1 && areas.front() == whole) {
+            gpu.Draw(frame, surface, view);
+        } else if (!areas.empty()) {
+            gpu.Draw(frame, surface, view, areas);
+        }
+        FrameStats stats{.drawCalls = areas.empty() ? 0 : static_cast<int>(frame.calls.size()),
+                         .areas = areas};
+        isShowPending = isShowPending || !areas.empty();
+        shown.Keep(frame, viewSize);
+        shownSurface = surface;
+        return stats;
+    }
+
+    void Present() {
+        window.Present();
+        isShowPending = false;
     }
 
     DisplayOptions options;
@@ -100,6 +132,9 @@ struct Output {
     Gpu gpu;
     PageCache pages{gpu};
     DrawList list;
+    ShownFrame shown;
+    glm::ivec2 shownSurface{};
+    bool isShowPending = false;  // the surface holds a picture that is not on the screen yet
 };
 
 std::unique_ptr<Output>& OpenOutput() { return Service<std::unique_ptr<Output>>(); }
@@ -134,14 +169,38 @@ void Display::Preload(SceneObject& root) {
 
 FrameStats Display::Draw() {
     Output& output = EnsureOutput();
-    return output.window.IsMinimised() ? FrameStats{} : output.Draw();
+    return output.window.IsMinimised() ? FrameStats{} : output.Draw(false);
 }
 
 void Display::Present() {
     if (OpenOutput() && !OpenOutput()->window.IsMinimised()) {
-        OpenOutput()->window.Present();
+        OpenOutput()->Present();
     }
 }
+
+FrameStats Display::Show() {
+    Output& output = EnsureOutput();
+    if (output.window.IsMinimised()) {
+        return {};
+    }
+    FrameStats stats = output.Draw(true);
+    if (output.isShowPending) {
+        output.Present();
+    }
+    return stats;
+}
+
+void Display::ShowAllAgain() {
+    if (OpenOutput()) {
+        OpenOutput()->shown.Forget();
+    }
+}
+
+Image Display::ReadBack() {
+    return EnsureOutput().gpu.ReadPixels({0, 0, EnsureOutput().window.SizeInPixels()});
+}
+
+void Display::SkipUnseenWork(bool skips) { Service<Switches>().skipsUnseenWork = skips; }
 
 void Display::Finish() {
     if (OpenOutput()) {
@@ -151,7 +210,7 @@ void Display::Finish() {
 
 Image Display::Capture() {
     Output& output = EnsureOutput();
-    output.Draw();
+    output.Draw(false);
     return output.gpu.ReadPixels({0, 0, output.window.SizeInPixels()});
 }
 

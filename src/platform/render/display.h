@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/render/image.h"
 #include "platform/render/letterbox.h"
@@ -18,6 +19,9 @@ struct DisplayOptions {
 
 struct FrameStats {
     int drawCalls = 0;
+    /// What was drawn, in pixels of the view from its lower left corner: x, y, width, height. Empty when the
+    /// picture stayed as it was.
+    std::vector<glm::ivec4> areas;
 };
 
 /// It ends with the engine.
@@ -31,10 +35,20 @@ public:
     /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call.
     static void Preload(SceneObject& root);
 
-    /// Draws the scene through all enabled cameras.
+    /// Draws the whole scene through all enabled cameras.
     static FrameStats Draw();
     /// Shows what was drawn; in a window it waits for the screen's refresh.
     static void Present();
+    /// Draws only what changed since the last picture, and shows it. A picture that would be the same as the
+    /// one on the screen is neither drawn nor shown.
+    static FrameStats Show();
+    /// The next `Show` draws the whole picture and shows it, as a window that was covered needs.
+    static void ShowAllAgain();
+    /// What the last `Draw` or `Show` left on the surface, read without drawing.
+    static Image ReadBack();
+    /// With false, pictures are drawn without the shortcuts that change no pixel, as they once were; for
+    /// tests.
+    static void SkipUnseenWork(bool skips);
     /// Waits until what was drawn is really done, for measuring.
     static void Finish();
     /// Draws the scene and reads back the whole surface, bars and all.

@@ -29,8 +29,10 @@ std::uint32_t Pack(Color color) {
     return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
 }
 
-DrawState StateFor(const Renderer& source, const Page& page) {
-    return {.page = &page, .isMasked = source.maskMode == MaskMode::visibleInside};
+DrawState StateFor(const Renderer& source, const Page& page, bool skipsUnseenWork) {
+    return {.page = &page,
+            .isMasked = source.maskMode == MaskMode::visibleInside,
+            .mipmaps = !skipsUnseenWork || page.Levels() > 1};
 }
 
 bool HasEffect(const Material& material) {
@@ -54,8 +56,12 @@ bool IsUpright(const Affine& map) { return map.xAxis.y == 0 && map.yAxis.x == 0;
 
 float PixelsPerUnit(const Affine& toView) { return std::min(Length(toView.xAxis), Length(toView.yAxis)); }
 
-bool NeedsMipmaps(const SpriteShape& shape, const Affine& toView) {
+/// Below the first mipmap's shrink the shaders read the full-size level anyway, and faster without mipmaps.
+bool NeedsMipmaps(const SpriteShape& shape, const Affine& toView, bool skipsUnseenWork) {
     const Texture::Source& source = shape.sprite.GetTexture()->GetSource();
+    if (skipsUnseenWork && source.page->Levels() <= 1) {
+        return false;
+    }
     const float density = source.uv.width * static_cast<float>(source.page->Size().x) / source.drawn.width;
     const Vec2 squeeze = shape.mode == DrawMode::sliced ? shape.sprite.Size() / shape.size : Vec2(1);
     const float texelsPerUnit =
@@ -88,15 +94,18 @@ void DrawList::AddShape(const Renderer& source, const SpriteShape& shape, const 
     const float share = bounds.width * bounds.height / (_viewSize.x * _viewSize.y);
     const bool isLarge = share >= kLargeShare;
 
-    Item item{z, StateFor(source, *texture.GetSource().page)};
+    Item item{z, StateFor(source, *texture.GetSource().page, skipsUnseenWork)};
     item.state.repeat = ShapeCutter::Repeats(shape);
+    if (isLarge || skipsUnseenWork) {
+        item.state.mipmaps = NeedsMipmaps(shape, toView, skipsUnseenWork);
+    }
     if (isLarge) {
-        item.state.mipmaps = NeedsMipmaps(shape, toView);
         item.state.blend = !texture.GetSource().isOpaque || tint.a < 1 || item.state.isMasked;
         item.hidesAllBehind = !item.state.blend && !hasEffect && IsUpright(toView) && texture.IsUntrimmed() &&
                               bounds.Contains(Vec2(0.25f)) && bounds.Contains(_viewSize - 0.25f);
     }
-    if (share >= kQuickShare && IsUpright(toView) && !item.state.isMasked && !NeedsMipmaps(shape, toView)) {
+    if (share >= kQuickShare && IsUpright(toView) && !item.state.isMasked &&
+        !NeedsMipmaps(shape, toView, skipsUnseenWork)) {
         item.state.shader = DrawState::Shader::quick;
         item.state.mipmaps = false;
         item.state.tint = Premultiplied(tint);
@@ -168,7 +177,8 @@ void DrawList::AddQuad(const Renderer& source, const Page& page, const std::arra
     if (tint.a <= 0) {
         return;
     }
-    _items.push_back({.z = z, .state = StateFor(source, page), .firstQuad = QuadCount(), .quads = 1});
+    _items.push_back(
+        {.z = z, .state = StateFor(source, page, skipsUnseenWork), .firstQuad = QuadCount(), .quads = 1});
     for (const Corner& corner : corners) {
         _vertices.push_back({corner.position, corner.uv, {}, Pack(tint)});
     }
@@ -179,7 +189,8 @@ void DrawList::AddMask(const Sprite& sprite, const Affine& toWorld) {
     const Affine toView = _worldToView * toWorld;
     if (IsInView(toView.Bounds(sprite.Bounds()))) {
         const DrawState state{.page = sprite.GetTexture()->GetSource().page.get(),
-                              .shader = DrawState::Shader::mask};
+                              .shader = DrawState::Shader::mask,
+                              .mipmaps = !skipsUnseenWork || NeedsMipmaps(shape, toView, skipsUnseenWork)};
         AddPieces(_masks, {.state = state}, {shape, toView, 0, _cutter.Cut(shape, {}, false)});
     }
 }
@@ -214,6 +225,7 @@ void DrawList::EndCamera() {
     if (cover != visible.rend()) {
         visible = visible.last(cover - visible.rbegin() + 1);
         StartOver(_frame.background);
+        _frame.isCovered = skipsUnseenWork;
     }
     if (std::ranges::any_of(visible, isMasked)) {
         const std::size_t first = _frame.calls.size();
@@ -227,6 +239,7 @@ void DrawList::StartOver(Color background) {
     _frame.vertices.clear();
     _frame.calls.clear();
     _frame.background = background;
+    _frame.isCovered = false;
 }
 
 Rect DrawList::BoundsOf(const Item& item) const {

@@ -15,6 +15,10 @@ namespace kibu {
 /// "View" coordinates are real pixels from the lower left corner of the picture being drawn.
 class DrawList {
 public:
+    /// Off, pictures are drawn with mipmaps that cannot show and over a background that cannot be seen, as
+    /// they once were: for tests that the shortcuts change no pixel.
+    bool skipsUnseenWork = true;
+
     struct Corner {
         Vec2 position;  // in the view
         Vec2 uv;

@@ -17,6 +17,8 @@ struct Vertex {
     Vec2 uv;
     Vec2 local;           // for effects: texture pixels from the middle of the drawn rectangle
     std::uint32_t color;  // premultiplied, red in the lowest byte
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// What the effect shader does to a picture; lengths are in texture pixels.
@@ -68,7 +70,12 @@ struct GpuFrame {
     std::vector<Vertex> vertices;
     std::vector<Call> calls;
     Color background;
+    /// The first call hides the whole view, so the background is never seen.
+    bool isCovered = false;
 };
+
+/// Whole pixels of the view: x, y, width, height from its lower left corner.
+using PixelRect = glm::ivec4;
 
 /// Needs a current OpenGL ES 3 context for all of its life.
 class Gpu {
@@ -81,8 +88,10 @@ public:
     void Upload(GpuTextureId texture, int level, int width, int firstRow, std::span<const std::uint8_t> rows);
     void DeleteTexture(GpuTextureId texture);
 
-    /// Draws into the view, given as x, y, width, height; the rest of the surface is black.
-    void Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view);
+    /// Draws into the view, given as x, y, width, height; the rest of the surface is black. With `areas`,
+    /// only they are drawn, and all else is left as it was.
+    void Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
+              std::span<const PixelRect> areas = {});
     /// Waits until the card has done all that was asked of it.
     void Finish();
     Image ReadPixels(glm::ivec4 view);

@@ -17,11 +17,15 @@ public:
     glm::ivec2 Size() const;
     glm::ivec2 SizeInPixels() const;
     bool IsMinimised() const;
+    /// Whether the back buffer still holds the last picture after a present, so that parts can be drawn over
+    /// it.
+    bool KeepsPicture() const { return _keepsPicture; }
     void Present();
 
 private:
     struct Handles;
     std::unique_ptr<Handles> _handles;
+    bool _keepsPicture = false;
 };
 
 }  // namespace kibu

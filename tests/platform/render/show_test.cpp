@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "platform/render/pixel_test.h"
+#include "platform/text/text_mesh.h"
+
+namespace kibu {
+namespace {
+
+class ShowTest : public PixelTest {
+protected:
+    ShowTest() {
+        for (int i = 0; i < 4; ++i) {
+            sprites.push_back(Put("white", kWhite, {-0.6f + 0.4f * static_cast<float>(i), 0.5f, 0}));
+            sprites.back()->Object().SetLocalScaleXY(0.2f);
+        }
+        text->fontSize = 100;
+        text->text = "ab";
+        text->Object().SetLocalXY({0, -0.5f});
+    }
+
+    /// Shows the next frame, checks that the screen then holds the whole picture, and tells what was drawn.
+    std::vector<glm::ivec4> ShowAndCompare() {
+        const FrameStats stats = Display::Show();
+        const Image shown = Display::ReadBack();
+        EXPECT_TRUE(shown.pixels == Display::Capture().pixels);
+        return stats.areas;
+    }
+
+    static int Pixels(const std::vector<glm::ivec4>& areas) {
+        int pixels = 0;
+        for (const glm::ivec4& area : areas) {
+            pixels += area.z * area.w;
+        }
+        return pixels;
+    }
+
+    static constexpr int kWhole = 200 * 200;
+    std::vector<Ref<SpriteRenderer>> sprites;
+    Ref<TextMesh> text = SceneObject::Create("Text")->Add<TextMesh>();
+};
+
+TEST_F(ShowTest, AStillScreenDrawsNothingAfterItsFirstFrame) {
+    EXPECT_EQ(Pixels(ShowAndCompare()), kWhole);
+    for (int frame = 0; frame < 3; ++frame) {
+        const FrameStats stats = Display::Show();
+        EXPECT_THAT(stats.areas, testing::IsEmpty());
+        EXPECT_EQ(stats.drawCalls, 0);
+    }
+    Display::ShowAllAgain();
+    EXPECT_EQ(Pixels(Display::Show().areas), kWhole);
+}
+
+TEST_F(ShowTest, TheSmallestChangeDrawsAgainAndOnlyAroundIt) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a sprite moved by a pixel",
+         [&] { sprites[1]->Object().SetLocalX(sprites[1]->Object().Position().x + 0.01f); }},
+        {"a colour",
+         [&] {
+             sprites[2]->color = {1, 1, 254 / 255.0f};
+         }},
+        {"a text", [&] { text->text = "ac"; }},
+        {"a sprite hidden", [&] { sprites[0]->Object().SetActive(false); }},
+        {"two far apart",
+         [&] {
+             sprites[0]->Object().SetActive(true);
+             sprites[3]->color = kRed;
+         }},
+    };
+    ShowAndCompare();
+    for (const auto& [change, make] : changes) {
+        make();
+        const std::vector<glm::ivec4> areas = ShowAndCompare();
+        EXPECT_GT(Pixels(areas), 0) << change;
+        EXPECT_LT(Pixels(areas), kWhole / 4) << change;
+        EXPECT_THAT(Display::Show().areas, testing::IsEmpty()) << change;
+    }
+}
+
+TEST_F(ShowTest, AMovedCameraDrawsAllItShowsAndAnotherBackgroundAllTheView) {
+    ShowAndCompare();
+    camera->Object().SetLocalX(0.01f);
+    constexpr int kSpritePixels = 20 * 20;
+    EXPECT_GT(Pixels(ShowAndCompare()), 4 * kSpritePixels);
+    camera->clearColor = kBlue;
+    EXPECT_EQ(Pixels(ShowAndCompare()), kWhole);
+}
+
+}  // namespace
+}  // namespace kibu
