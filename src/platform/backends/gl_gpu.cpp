@@ -280,14 +280,48 @@ struct Gpu::Objects {
         ClearColor(kBlack);
     }
 
-    void DrawCalls(const GpuFrame& frame, glm::ivec2 surface, Vec2 viewSize) {
-        const Program* inUse = nullptr;
+    /// Indices of a call in the bound index buffer.
+    struct Span {
+        std::size_t first = 0;
+        int count = 0;
+    };
+
+    /// Lists, for each call, the quads that reach into `area`: the others add nothing to its pixels.
+    void ListQuadsIn(const GpuFrame& frame, const PixelRect& area, std::vector<Span>& spans) {
+        const Vec2 low(area.x - 1, area.y - 1);
+        const Vec2 high(area.x + area.z + 1, area.y + area.w + 1);
         for (const GpuFrame::Call& call : frame.calls) {
+            Span& span = spans.emplace_back(Span{areaIndices.size(), 0});
+            for (int quad = call.firstQuad; quad < call.firstQuad + call.quads; ++quad) {
+                const auto corners = std::span(frame.vertices).subspan(std::size_t{4} * quad, 4);
+                const auto isBeyond = [&](int axis, bool isBelow) {
+                    return std::ranges::all_of(corners, [&](const Vertex& corner) {
+                        return isBelow ? corner.position[axis] < low[axis]
+                                       : corner.position[axis] > high[axis];
+                    });
+                };
+                if (!isBeyond(0, true) && !isBeyond(0, false) && !isBeyond(1, true) && !isBeyond(1, false)) {
+                    for (const GLuint corner : kQuadIndices) {
+                        areaIndices.push_back(static_cast<GLuint>(quad * 4) + corner);
+                    }
+                    span.count += static_cast<int>(kQuadIndices.size());
+                }
+            }
+        }
+    }
+
+    void DrawCalls(const GpuFrame& frame, glm::ivec2 surface, Vec2 viewSize, std::span<const Span> spans) {
+        const Program* inUse = nullptr;
+        for (std::size_t index = 0; index < frame.calls.size(); ++index) {
+            const GpuFrame::Call& call = frame.calls[index];
             const DrawState& state = call.state;
             if (call.clearsMasks) {
                 ClearMasks(surface);
             } else if (state.shader != DrawState::Shader::mask) {
                 glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            }
+            if (spans[index].count == 0) {
+                continue;
             }
             const Program& program = ProgramFor(state);
             if (std::exchange(inUse, &program) != &program) {
@@ -301,8 +335,8 @@ struct Gpu::Objects {
             Switch(GL_BLEND, state.blend);
             glBindTexture(GL_TEXTURE_2D, call.texture);
             glBindSampler(0, samplers[SamplerIndex(state.repeat, state.mipmaps)]);
-            glDrawElements(GL_TRIANGLES, call.quads * static_cast<int>(kQuadIndices.size()), GL_UNSIGNED_INT,
-                           BufferOffset(call.firstQuad * sizeof(kQuadIndices)));
+            glDrawElements(GL_TRIANGLES, spans[index].count, GL_UNSIGNED_INT,
+                           BufferOffset(spans[index].first * sizeof(GLuint)));
         }
     }
 
@@ -311,7 +345,8 @@ struct Gpu::Objects {
     GLenum textureFormat = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
     std::vector<std::uint32_t> swapped;
     std::array<GLuint, 4> samplers{};
-    std::array<GLuint, 2> buffers{};  // vertices, indices
+    std::array<GLuint, 3> buffers{};  // vertices, indices of all quads, indices of the quads in areas
+    std::vector<GLuint> areaIndices;
     std::size_t indexedQuads = 0;
     bool hasDrawn = false;      // so a program is in use
     bool holdsDeleted = false;  // a deleted texture may still be bound from the last draw
@@ -395,21 +430,50 @@ void Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view, std::
         _objects->hasDrawn = true;
         _objects->holdsDeleted = false;
     }
-    const PixelRect wholeView(0, 0, viewSize);
-    for (const PixelRect& area : areas.empty() ? std::span(&wholeView, 1) : areas) {
-        glScissor(view.x + area.x, view.y + area.y, area.z, area.w);
+    if (areas.empty()) {
+        std::vector<Objects::Span> spans;
+        for (const GpuFrame::Call& call : frame.calls) {
+            spans.push_back(
+                {call.firstQuad * kQuadIndices.size(), call.quads * static_cast<int>(kQuadIndices.size())});
+        }
+        glScissor(view.x, view.y, view.z, view.w);
         glEnable(GL_SCISSOR_TEST);
+        if (!frame.isCovered) {
+            ClearColor(frame.background);
+        }
+        // The viewport keeps the picture in its place, and a software driver is quicker without a scissor.
+        glDisable(GL_SCISSOR_TEST);
+        _objects->DrawCalls(frame, surface, viewSize, spans);
+    } else {
+        DrawAreas(frame, surface, view, areas);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Gpu::DrawAreas(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
+                    std::span<const PixelRect> areas) {
+    const Vec2 viewSize(view.z, view.w);
+    std::vector<std::vector<Objects::Span>> spans(areas.size());
+    _objects->areaIndices.clear();
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        _objects->ListQuadsIn(frame, areas[area], spans[area]);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[2]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(_objects->areaIndices.size() * sizeof(GLuint)),
+                 _objects->areaIndices.data(), GL_STREAM_DRAW);
+    glEnable(GL_SCISSOR_TEST);
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        const PixelRect& rect = areas[area];
+        glScissor(view.x + rect.x, view.y + rect.y, rect.z, rect.w);
         if (!frame.isCovered) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             ClearColor(frame.background);
         }
-        // The viewport keeps a whole picture in its place, and a software driver is quicker without a
-        // scissor.
-        Switch(GL_SCISSOR_TEST, !areas.empty());
-        _objects->DrawCalls(frame, surface, viewSize);
+        _objects->DrawCalls(frame, surface, viewSize, spans[area]);
     }
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);
 }
 
 void Gpu::Finish() { glFinish(); }

@@ -1,6 +1,10 @@
 #include "platform/render/damage.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <span>
+#include <unordered_map>
 
 #include <glm/common.hpp>
 
@@ -9,8 +13,8 @@
 namespace kibu {
 namespace {
 
-/// How many quads on either side of a difference are searched for the quad that ends it.
-constexpr std::size_t kLookAhead = 8;
+/// How many quads of the last frame are searched for one that the new frame has too, where they differ.
+constexpr std::size_t kLookAhead = 64;
 /// From this share of the view on, drawing it whole costs no more than drawing its parts.
 constexpr float kWholeShare = 0.6f;
 /// Pixels round a quad that its smoothed edges may reach.
@@ -27,6 +31,44 @@ struct Quad {
         return std::equal(corners, corners + 4, other.corners) && clearsMasks == other.clearsMasks &&
                call->state == other.call->state && call->effect == other.call->effect;
     }
+};
+
+struct QuadHash {
+    std::size_t operator()(const Quad& quad) const {
+        std::size_t hash = std::hash<const Page*>{}(quad.call->state.page);
+        for (const Vertex& corner : std::span(quad.corners, 4)) {
+            for (const float value : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y}) {
+                hash = hash * kMultiplier + std::hash<float>{}(value);
+            }
+            hash = hash * kMultiplier + corner.color;
+        }
+        return hash;
+    }
+
+    static constexpr std::size_t kMultiplier = 1099511628211U;
+};
+
+/// Where each quad of a frame is, for finding the next that equals a given one.
+class QuadIndex {
+public:
+    explicit QuadIndex(std::span<const Quad> quads) {
+        for (std::size_t index = 0; index < quads.size(); ++index) {
+            _places[quads[index]].push_back(index);
+        }
+    }
+
+    /// The first place from `from` on that holds the same quad as `quad`.
+    std::optional<std::size_t> Find(const Quad& quad, std::size_t from) const {
+        const auto found = _places.find(quad);
+        if (found == _places.end()) {
+            return std::nullopt;
+        }
+        const auto place = std::ranges::lower_bound(found->second, from);
+        return place == found->second.end() ? std::nullopt : std::optional(*place);
+    }
+
+private:
+    std::unordered_map<Quad, std::vector<std::size_t>, QuadHash> _places;
 };
 
 std::vector<Quad> QuadsOf(const GpuFrame& frame) {
@@ -105,17 +147,33 @@ private:
         }
         _areas.push_back(area);
         if (_areas.size() > ShownFrame::kMostAreas) {
-            Area all = _areas.front();
-            for (const Area& each : _areas) {
-                all = all.JoinedWith(each);
-            }
-            _areas = {all};
+            JoinCheapestPair();
         }
         long pixels = 0;
         for (const Area& each : _areas) {
             pixels += each.Pixels();
         }
         _isWhole = static_cast<float>(pixels) >= kWholeShare * static_cast<float>(_view.x * _view.y);
+    }
+
+    /// Joins the two areas whose join adds the fewest pixels, and what the join then touches.
+    void JoinCheapestPair() {
+        std::pair<std::size_t, std::size_t> cheapest{0, 1};
+        long fewest = std::numeric_limits<long>::max();
+        for (std::size_t a = 0; a < _areas.size(); ++a) {
+            for (std::size_t b = a + 1; b < _areas.size(); ++b) {
+                const long added =
+                    _areas[a].JoinedWith(_areas[b]).Pixels() - _areas[a].Pixels() - _areas[b].Pixels();
+                if (added < fewest) {
+                    fewest = added;
+                    cheapest = {a, b};
+                }
+            }
+        }
+        const Area joined = _areas[cheapest.first].JoinedWith(_areas[cheapest.second]);
+        _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+        _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+        Join(joined);
     }
 
     glm::ivec2 _view;
@@ -151,24 +209,31 @@ std::vector<PixelRect> ShownFrame::Changes(const GpuFrame& frame, glm::ivec2 vie
     std::size_t old = 0;
     std::size_t next = 0;
     // Each quad is matched with the same one, or taken as changed: in either case, in order.
+    std::optional<QuadIndex> index;
     while (old < before.size() && next < after.size() && !areas.IsWhole()) {
         if (before[old] == after[next]) {
             ++old;
             ++next;
             continue;
         }
-        std::size_t gone = 0;
-        std::size_t come = 0;
-        for (std::size_t ahead = 1; ahead <= kLookAhead && gone + come == 0; ++ahead) {
-            if (old + ahead < before.size() && before[old + ahead] == after[next]) {
-                gone = ahead;
-            } else if (next + ahead < after.size() && before[old] == after[next + ahead]) {
-                come = ahead;
+        if (!index) {
+            index.emplace(after);
+        }
+        // The nearest place where the two go on alike: `gone` quads of the last frame and `come` of this
+        // one lie before it.
+        std::optional<std::pair<std::size_t, std::size_t>> nearest;
+        for (std::size_t gone = 0; gone < kLookAhead && old + gone < before.size(); ++gone) {
+            if (nearest && gone >= nearest->first + nearest->second) {
+                break;
+            }
+            if (const auto found = index->Find(before[old + gone], next)) {
+                const std::size_t come = *found - next;
+                if (!nearest || gone + come < nearest->first + nearest->second) {
+                    nearest.emplace(gone, come);
+                }
             }
         }
-        if (gone + come == 0) {
-            gone = come = 1;
-        }
+        const auto [gone, come] = nearest.value_or(std::pair(before.size() - old, after.size() - next));
         for (const std::size_t end = old + gone; old < end; ++old) {
             areas.Add(before[old]);
         }

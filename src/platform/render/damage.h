@@ -12,7 +12,7 @@ namespace kibu {
 class ShownFrame {
 public:
     /// At most this many areas are drawn apart; more are joined into one.
-    static constexpr std::size_t kMostAreas = 4;
+    static constexpr std::size_t kMostAreas = 8;
 
     /// Takes over `frame`, and leaves it with an earlier one's buffers to fill again. Its pages are kept
     /// alive, so that no other page can take the address of one of them and seem the same.

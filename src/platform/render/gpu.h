@@ -97,6 +97,9 @@ public:
     Image ReadPixels(glm::ivec4 view);
 
 private:
+    void DrawAreas(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
+                   std::span<const PixelRect> areas);
+
     struct Objects;
     std::unique_ptr<Objects> _objects;
 };

@@ -11,6 +11,12 @@ namespace {
 class ShowTest : public PixelTest {
 protected:
     ShowTest() {
+        // Before the others in the hierarchy, so that they are drawn among them.
+        for (int i = 0; i < 12; ++i) {
+            crowd.push_back(Put("white", kGreen, {-0.9f + 0.02f * static_cast<float>(i), -0.9f, 0}));
+            crowd.back()->Object().SetLocalScaleXY(0.01f);
+            crowd.back()->Object().SetActive(false);
+        }
         for (int i = 0; i < 4; ++i) {
             sprites.push_back(Put("white", kWhite, {-0.6f + 0.4f * static_cast<float>(i), 0.5f, 0}));
             sprites.back()->Object().SetLocalScaleXY(0.2f);
@@ -38,6 +44,7 @@ protected:
 
     static constexpr int kWhole = 200 * 200;
     std::vector<Ref<SpriteRenderer>> sprites;
+    std::vector<Ref<SpriteRenderer>> crowd;
     Ref<TextMesh> text = SceneObject::Create("Text")->Add<TextMesh>();
 };
 
@@ -62,6 +69,12 @@ TEST_F(ShowTest, TheSmallestChangeDrawsAgainAndOnlyAroundIt) {
          }},
         {"a text", [&] { text->text = "ac"; }},
         {"a sprite hidden", [&] { sprites[0]->Object().SetActive(false); }},
+        {"a crowd shown",
+         [&] {
+             for (const auto& each : crowd) {
+                 each->Object().SetActive(true);
+             }
+         }},
         {"two far apart",
          [&] {
              sprites[0]->Object().SetActive(true);
