@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/render/pixel_test.h"
+#include "platform/render/screen.h"
 #include "platform/text/text_mesh.h"
 
 namespace kibu {
@@ -56,7 +57,9 @@ TEST_F(ShowTest, AStillScreenDrawsNothingAfterItsFirstFrame) {
         EXPECT_EQ(stats.drawCalls, 0);
     }
     Display::ShowAllAgain();
-    EXPECT_EQ(Pixels(Display::Show().areas), kWhole);
+    const std::vector<glm::ivec4> first = Display::Show().areas;
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first.front(), glm::ivec4(0, 0, Screen::Size()));
 }
 
 TEST_F(ShowTest, TheSmallestChangeDrawsAgainAndOnlyAroundIt) {
@@ -98,6 +101,23 @@ TEST_F(ShowTest, AMovedCameraDrawsAllItShowsAndAnotherBackgroundAllTheView) {
     EXPECT_GT(Pixels(ShowAndCompare()), 4 * kSpritePixels);
     camera->clearColor = kBlue;
     EXPECT_EQ(Pixels(ShowAndCompare()), kWhole);
+}
+
+TEST_F(ShowTest, ALetterboxedPictureChangesInItsPlaceAfterATurnDrewAll) {
+    options.keepsLandscape = true;
+    RestartEngine();
+    camera = SceneObject::Create("Camera")->Add<Camera>();
+    const Ref<SpriteRenderer> sprite = Put("white", kWhite, {0.5f, 0, 0});
+    sprite->Object().SetLocalScaleXY(0.2f);
+    Screen::Resize(200, 400);  // bars above and below
+    const std::vector<glm::ivec4> first = Display::Show().areas;
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first.front(), glm::ivec4(0, 0, Screen::Size()));
+    sprite->Object().SetLocalX(0.51f);
+    const Image before = Display::ReadBack();
+    EXPECT_GT(Pixels(ShowAndCompare()), 0);
+    EXPECT_EQ(Display::ReadBack().height, 400);
+    EXPECT_FALSE(Display::ReadBack().pixels == before.pixels);
 }
 
 }  // namespace
