@@ -124,10 +124,11 @@ private:
             Parsed parsed = Parse(Files::Read(_path).value_or(""));
             _values = std::move(parsed.values);
             if (parsed.isAnyTooLong) {
-                // The file keeps the long value for whoever looks into it; the others are written anew.
+                // The file keeps the long value for whoever looks into it; the others are written anew at
+                // once, since a run that ends before its first save would otherwise leave none of them.
                 Files::SetAside(_path, "the preferences");
                 _isChanged = true;
-                _secondsToSave = kSaveDelay;
+                Save();
             }
         } catch (const JsonError&) {
             // The parser's own message quotes the file, which may hold a token.

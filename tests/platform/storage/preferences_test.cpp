@@ -102,6 +102,10 @@ TEST_F(PreferencesTest, ATextOver64KilobytesIsRefusedAndSetAsideWithTheFileThatH
     EXPECT_EQ(Preferences::GetString("kept"), "old");
     EXPECT_EQ(Preferences::GetString("longest"), longest);
     EXPECT_EQ(Preferences::GetInt("number"), 3);
+    // The others are on the disk again before a frame has passed: a kill now must not lose them.
+    EXPECT_TRUE(IsOnDisk("number"));
+    EXPECT_TRUE(IsOnDisk("longest"));
+    EXPECT_FALSE(IsOnDisk(tooLong));
 
     Run(1);  // the others reach the disk again without the long value
     EXPECT_TRUE(IsOnDisk("number"));
