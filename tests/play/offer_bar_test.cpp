@@ -5,6 +5,7 @@
 #include "platform/render/image.h"
 #include "play/offers_test.h"
 #include "sdk/offers/game_tile.h"
+#include "sdk/offers/my_games/like_game_item.h"
 
 namespace kibu {
 namespace {
@@ -39,8 +40,8 @@ TEST_F(OfferBar, TheFeaturedGameOpensPlaysLeadsToItsStoreAndGivesTheGameBack) {
     EXPECT_THAT(Events("/ETClick"), ElementsAre("3 101_whale", "3 101_whale"));
 }
 
-/// What the server's pictures measure on screen, by their objects: the featured button, and the tiles of the
-/// catalogue and of My Games.
+/// What the server's pictures measure on screen, by their objects: the featured button, the tiles of the
+/// catalogue and of My Games, and the suggestions' tap areas.
 class OfferBarPictures : public OfferBar {
 protected:
     std::map<std::string, Vec2> PictureSizes() {
@@ -57,6 +58,11 @@ protected:
                 sizes[name] = tile->Object().Get<SpriteRenderer>()->LocalBounds().Size();  // My Games' scale
             }
             Press(page + "Close");
+        }
+        // The suggestions of My Games, whose tap areas reach over their icons.
+        const std::vector<Ref<LikeGameItem>> suggestions = FindAll<LikeGameItem>();
+        for (std::size_t i = 0; i < suggestions.size(); ++i) {
+            sizes["suggestion " + std::to_string(i)] = suggestions[i]->Object().Get<BoxCollider>()->size;
         }
         return sizes;
     }
