@@ -21,7 +21,6 @@ struct MainPanel::Look {
 namespace {
 
 constexpr float kSlideSpeed = 5.5f;  // slides a second
-constexpr Vec2 kCenter{0.5f, 0.5f};
 constexpr float kCornerRadius = 34;
 constexpr Color kGrey{0.5411f, 0.5411f, 0.5411f, 1};
 constexpr Color kOrange{1, 0.4706f, 0, 1};
@@ -156,7 +155,7 @@ void MainPanel::SetButSpecialOfferSprite() {
         // tap area.
         const Vec2 box = GamePicture::kSquare / _picturePixelsPerUnit;
         mh_butSpecialOffer->_spRen()->sprite =
-            ViewResources::CreateSpriteWithin(m_texture2DSpecialOffer, kCenter, _picturePixelsPerUnit, box);
+            ViewResources::CreateSpriteWithin(m_texture2DSpecialOffer, _picturePixelsPerUnit, box);
         mh_butSpecialOffer->_boxCollider()->size = mh_butSpecialOffer->_spRen()->Size();
         IColliders::_this->SetGameOfferSizeIcon(mh_butSpecialOffer->_boxCollider()->size);
     }

@@ -131,11 +131,9 @@ bool ViewInterstitial::SetSprites() {
         return false;
     }
     constexpr Vec2 kUpperMiddle{0.5f, 1};
-    constexpr Vec2 kCenter{0.5f, 0.5f};
     // Drawn no larger than their tap areas, whatever the server's pictures measure.
-    mh_spRenIcon->sprite =
-        ViewResources::CreateSpriteWithin(mi_onLoaderAdUnit->GetIcon(), kCenter, m_iconHeightUnit,
-                                          Vec2(m_interSize._iconHeight) / m_iconHeightUnit);
+    mh_spRenIcon->sprite = ViewResources::CreateSpriteWithin(
+        mi_onLoaderAdUnit->GetIcon(), m_iconHeightUnit, Vec2(m_interSize._iconHeight) / m_iconHeightUnit);
     mh_spRenScreen->sprite =
         ViewResources::CreateSpriteWithin(mi_onLoaderAdUnit->GetScreen(), kUpperMiddle, m_screenHeightUnit,
                                           m_interSize.Screen() / m_screenHeightUnit);

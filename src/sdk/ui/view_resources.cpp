@@ -32,6 +32,10 @@ SpritePtr ViewResources::CreateSprite(TexturePtr texture, Vec2 pivot, Vec4 borde
     return Sprite::Create(std::move(texture), {Rect{}, pivot, pixelPerUnit, border});
 }
 
+SpritePtr ViewResources::CreateSpriteWithin(TexturePtr texture, float pixelPerUnit, Vec2 box) {
+    return CreateSpriteWithin(std::move(texture), kCenter, pixelPerUnit, box);
+}
+
 SpritePtr ViewResources::CreateSpriteWithin(TexturePtr texture, Vec2 pivot, float pixelPerUnit, Vec2 box) {
     if (!texture) {
         return CreateSprite(std::move(texture), pivot, pixelPerUnit);

@@ -67,6 +67,8 @@ public:
 
     /// A picture from outside at `pixelPerUnit`, or as much denser as keeps it inside `box` (in units) with
     /// its proportions, so that it never takes more room, or a larger tap area, than its layout gives it.
+    /// The pivot is the centre unless one is given.
+    static SpritePtr CreateSpriteWithin(TexturePtr texture, float pixelPerUnit, Vec2 box);
     static SpritePtr CreateSpriteWithin(TexturePtr texture, Vec2 pivot, float pixelPerUnit, Vec2 box);
     /// `size`, or the largest size of its proportions that `box` holds when it does not fit.
     static Vec2 FitWithin(Vec2 size, Vec2 box);

@@ -168,9 +168,8 @@ void Detail::SetScreen() {
     };
     // The place of a horizontal screenshot, which a picture of other proportions must not outgrow.
     const Vec2 box = GamePicture::kHorizontal / densityOf(GamePicture::kHorizontal);
-    constexpr Vec2 kCenter{0.5f, 0.5f};
-    mh_spRenScreen->sprite = ViewResources::CreateSpriteWithin(
-        picture, kCenter, densityOf(Vec2(picture->Width(), picture->Height())), box);
+    mh_spRenScreen->sprite =
+        ViewResources::CreateSpriteWithin(picture, densityOf(Vec2(picture->Width(), picture->Height())), box);
 }
 
 void Detail::ShowScreen() {

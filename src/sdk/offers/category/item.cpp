@@ -49,10 +49,9 @@ Ref<IScrollRowOrItem> Item::Init(Ref<IOnRow> row, std::shared_ptr<RuleGameAll> r
 }
 
 void Item::CreateSprite() {
-    constexpr Vec2 kCenter{0.5f, 0.5f};
     const float pixelPerUnit = mi_onRow->_pixelPerUnit();
     SetSprite(ViewResources::CreateSpriteWithin(mr_texture2D ? mr_texture2D : mi_onRow->_textureDefault(),
-                                                kCenter, pixelPerUnit, _pictureSize / pixelPerUnit));
+                                                pixelPerUnit, _pictureSize / pixelPerUnit));
 }
 
 Routine Item::LoadTexture() {

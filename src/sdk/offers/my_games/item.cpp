@@ -46,9 +46,8 @@ void Item::CreateSprite() {
         SetSprite(nullptr);
         return;
     }
-    constexpr Vec2 kCenter{0.5f, 0.5f};
-    SetSprite(ViewResources::CreateSpriteWithin(mr_texture2D ? mr_texture2D : Fallback(), kCenter,
-                                                *m_pixelPerUnit, GamePicture::kHorizontal / *m_pixelPerUnit));
+    SetSprite(ViewResources::CreateSpriteWithin(mr_texture2D ? mr_texture2D : Fallback(), *m_pixelPerUnit,
+                                                GamePicture::kHorizontal / *m_pixelPerUnit));
 }
 
 void Item::Click() { IViewGoMyGames::_this->ClickItem(m_ruleItem->_package()); }
