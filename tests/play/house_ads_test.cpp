@@ -4,6 +4,9 @@
 #include "framework/sound/audio_controller.h"
 #include "framework/touch/touch_controller.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "platform/render/image.h"
+#include "platform/render/sprite_renderer.h"
 #include "play/parents_test.h"
 
 namespace kibu {
@@ -82,6 +85,23 @@ TEST_F(HouseAdsInGame, AnInterstitialPausesTheGameBetweenTwoLevelsCountsDownAndC
     WaitForTouchable("BtnKichen");
     Tap("BtnKichen");
     WaitForLevel(LEVEL_TYPE::Kitchen);
+}
+
+TEST_F(HouseAdsInGame, AnInterstitialDrawsPicturesOfAnySizeWithinTheirTapAreas) {
+    Launch(LEVEL_TYPE::Kitchen);
+    Server().ScriptBytes("icon_192x192.png", Image::Filled(1000, 1000, kWhite).EncodePng());
+    Server().ScriptBytes("scene_804x452.jpg", Image::Filled(600, 2000, kWhite).EncodePng());
+    Start(LEVEL_TYPE::Kitchen);
+    WaitForTouchable("BtnBack");
+    Tap("BtnBack");
+    ASSERT_TRUE(WaitUntil(IsAdShowing));
+    for (const char* picture : {"ButAdIcon", "ButAdScreenshot"}) {
+        const Vec2 drawn = Find<SpriteRenderer>(picture)->Bounds().Size();
+        const Vec2 tapArea = Find<BoxCollider>(picture)->Bounds().Size();
+        constexpr float kSlack = 1e-4f;
+        EXPECT_LE(drawn.x, tapArea.x + kSlack) << picture;
+        EXPECT_LE(drawn.y, tapArea.y + kSlack) << picture;
+    }
 }
 
 TEST_F(HouseAdsInGame, AResetDuringAnInterstitialRestartsTheGameWithSoundAndTouch) {
