@@ -5,11 +5,6 @@ import subprocess
 import sys
 from pathlib import Path
 
-LEVELS = [
-    "Menu", "Start", "GameSelect", "Kitchen", "Gameroom", "Bathroom", "Bedroom",
-    "Game_Balloons", "Game_Runner", "Game_Jump", "Game_Memory", "Game_SortBySize",
-    "Game_SortByColor", "Game_Animals", "Game_Unicorn", "Game_Cats", "Game_Space",
-]
 SECONDS = 20
 TOURS = 20
 MOST_GROWTH = 0.05  # from the second tour to the last
@@ -22,6 +17,12 @@ FIGURES = [
     ("draw_calls_max", "draw calls", 60),
     ("peak_rss_mb", "peak MB", 230),
 ]
+
+
+def levels(build):
+    """The game's list of levels, as playtest knows it."""
+    run = subprocess.run([build / "playtest", "--levels"], capture_output=True, text=True, check=True)
+    return run.stdout.split()
 
 
 def measure(build, level):
@@ -55,7 +56,7 @@ def print_tours(build):
 def main():
     build = Path(sys.argv[1]).resolve()
     print_row("level", [heading for _, heading, _ in FIGURES])
-    for level in LEVELS:
+    for level in levels(build):
         result = measure(build, level)
         print_row(level, [f"{result[key]:.3g}{'!' if result[key] > most else ''}" for key, _, most in FIGURES])
     print_row("at most", [most for _, _, most in FIGURES])

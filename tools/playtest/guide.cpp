@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "playtest/reports.h"
 #include "sdk/ui/button.h"
@@ -18,36 +19,13 @@ constexpr int kMostGlances = 400;
 constexpr std::string_view kBackButton = "BtnBack";
 constexpr std::string_view kResultButton = "Btn_Games";
 
-/// The button of one level that opens another; the back button leads the other way.
-struct Door {
-    LEVEL_TYPE from;
-    std::string_view button;
-    LEVEL_TYPE to;
-};
-
-constexpr Door kDoors[]{{Menu, "BtnPlay", Start},
-                        {Start, "BtnKichen", Kitchen},
-                        {Start, "BtnGameroom", Gameroom},
-                        {Start, "BtnBathroom", Bathroom},
-                        {Start, "BtnBedroom", Bedroom},
-                        {Start, "BtnGame", GameSelect},
-                        {GameSelect, "BtnBalloons", Game_Balloons},
-                        {GameSelect, "BtnRunner", Game_Runner},
-                        {GameSelect, "BtnJump", Game_Jump},
-                        {GameSelect, "BtnMemory", Game_Memory},
-                        {GameSelect, "BtnSortBySize", Game_SortBySize},
-                        {GameSelect, "BtnSortByColor", Game_SortByColor},
-                        {GameSelect, "BtnAnimals", Game_Animals},
-                        {GameSelect, "BtnUnicorn", Game_Unicorn},
-                        {GameSelect, "BtnCats", Game_Cats},
-                        {GameSelect, "BtnSpace", Game_Space}};
-
+/// The back button leads the other way from a level's door.
 std::string_view ButtonTowards(LEVEL_TYPE goal, LEVEL_TYPE here) {
-    const Door* door = std::ranges::find(kDoors, goal, &Door::to);
-    if (door == std::end(kDoors)) {
+    const LevelInfo* level = FindLevel(goal);
+    if (!level || level->from == EXIT) {
         return kBackButton;
     }
-    return door->from == here ? door->button : ButtonTowards(door->from, here);
+    return level->from == here ? level->door : ButtonTowards(level->from, here);
 }
 
 bool ClosesKitScreen(const Touchable& touchable) {
@@ -62,10 +40,8 @@ bool ClosesKitScreen(const Touchable& touchable) {
 }  // namespace
 
 std::vector<LEVEL_TYPE> Guide::Levels() {
-    std::vector<LEVEL_TYPE> levels{Menu};
-    for (const Door& door : kDoors) {
-        levels.push_back(door.to);
-    }
+    std::vector<LEVEL_TYPE> levels;
+    std::ranges::transform(kLevels, std::back_inserter(levels), &LevelInfo::id);
     return levels;
 }
 

@@ -21,13 +21,21 @@ void Playtest(int count, char** arguments) {
     std::string level = "Menu";
     std::string steps;
     bool isVerbose = false;
+    bool listsLevels = false;
     CommandLine commandLine("Plays the game by a script, without a window.", driver.options);
     commandLine.Add("--level", level, "The first level; Menu unless given");
     commandLine.Add("--seed", driver.options.seed, "The same seed and script give the same run");
     commandLine.Add("--offline", driver.isOffline, "Every request fails");
     commandLine.Add("--verbose", isVerbose, "Print the whole log, not only warnings and errors");
+    commandLine.Add("--levels", listsLevels, "Print the names of the levels, one a line, and play nothing");
     commandLine.Add("-e", steps, Script::kHelp);
     if (!commandLine.Parse(count, arguments)) {
+        return;
+    }
+    if (listsLevels) {
+        for (const LevelInfo& listed : kLevels) {
+            std::cout << listed.name << '\n';
+        }
         return;
     }
     Log::SetPrintLevel(isVerbose ? LogLevel::info : LogLevel::warning);

@@ -73,12 +73,16 @@ private:
 
 inline std::span<const EnumEntry> EnumMembers(Soak::Moment) {
     using enum Soak::Moment;
-    return kEnumTable<play, ad, dialog, fade, download>;
+    static constexpr EnumEntry kNames[]{
+        {"play", play}, {"ad", ad}, {"dialog", dialog}, {"fade", fade}, {"download", download}};
+    return kNames;
 }
 
 inline std::span<const EnumEntry> EnumMembers(Soak::Mishap) {
     using enum Soak::Mishap;
-    return kEnumTable<focusLoss, turn, shortAbsence, longAbsence>;
+    static constexpr EnumEntry kNames[]{
+        {"focusLoss", focusLoss}, {"turn", turn}, {"shortAbsence", shortAbsence}, {"longAbsence", longAbsence}};
+    return kNames;
 }
 
 }  // namespace kibu

@@ -24,7 +24,8 @@ struct ParalaxEnums {
 
 inline std::span<const EnumEntry> EnumMembers(ParalaxEnums::HIDE_ITEM_ACTION) {
     using enum ParalaxEnums::HIDE_ITEM_ACTION;
-    return kEnumTable<set_pool, set_disable, none>;
+    static constexpr EnumEntry kNames[]{{"set_pool", set_pool}, {"set_disable", set_disable}, {"none", none}};
+    return kNames;
 }
 
 /// One link in a layer's chain, which runs from the oldest item to the newest.

@@ -9,7 +9,9 @@ namespace kibu {
 enum class CAMERA_TYPE { Main = 0, Ui = 1, None = 999 };
 
 inline std::span<const EnumEntry> EnumMembers(CAMERA_TYPE) {
-    return kEnumTable<CAMERA_TYPE::Main, CAMERA_TYPE::Ui, CAMERA_TYPE::None>;
+    using enum CAMERA_TYPE;
+    static constexpr EnumEntry kNames[]{{"Main", Main}, {"Ui", Ui}, {"None", None}};
+    return kNames;
 }
 
 enum class Orientation { Portrait = 1, LandscapeLeft = 3, AutoRotation = 5 };

@@ -1,5 +1,7 @@
 #include "framework/flow/level_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "framework/flow/camera_controller.h"
@@ -11,6 +13,7 @@
 #include "platform/render/display.h"
 #include "platform/scene/bundle.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/templates.h"
 #include "sdk/api/fader.h"
 #include "sdk/api/kibu_entry.h"
 #include "sdk/api/vidu_zev.h"
@@ -48,7 +51,26 @@ void LevelManager::Describe(Fields& f) {
     f("mc_cameraController", mc_cameraController)("mc_cameraFadeController", mc_cameraFadeController);
 }
 
-void LevelManager::OnCreate() { KibuEntry::IsKibu({this, &LevelManager::OnKibuCreate}, ""); }
+void LevelManager::OnCreate() {
+    if (_prefabs.empty()) {
+        ListLevels();
+    }
+    KibuEntry::IsKibu({this, &LevelManager::OnKibuCreate}, "");
+}
+
+void LevelManager::ListLevels() {
+    for (const LevelInfo& level : kLevels) {
+        const Ref<GameMainClass> prefab = Templates::Load<GameMainClass>(level.prefab);
+        if (!prefab) {
+            Log::Fault(fmt::format("no template for the level {}: {}", level.name, level.prefab));
+        } else if (prefab->_levelCur != level.id) {
+            Log::Fault(fmt::format("the template {} is the level {}, not {}", level.prefab,
+                                   EnumName(prefab->_levelCur), level.name));
+        } else {
+            _prefabs.push_back(prefab);
+        }
+    }
+}
 
 void LevelManager::OnKibuCreate() {
     if (IFader::_this) {
@@ -162,7 +184,14 @@ Ref<GameMainClass> LevelManager::GetPrefab(LEVEL_TYPE level) const {
     }
     const auto found = std::ranges::find_if(
         _prefabs, [&](const Ref<GameMainClass>& prefab) { return prefab && prefab->_levelCur == level; });
-    return found != _prefabs.end() ? *found : _prefabs.front();
+    if (found != _prefabs.end()) {
+        return *found;
+    }
+    if (FindLevel(level)) {
+        Log::Fault(fmt::format("no template for the level {}; the first of the list comes instead",
+                               EnumName(level)));
+    }
+    return _prefabs.front();
 }
 
 std::optional<LevelManager_BundleAsset> LevelManager::GetBundleAsset(LEVEL_TYPE level) const {
@@ -188,7 +217,7 @@ void LevelManager::OfferInterstitial(const Ref<GameMainClass>& prefab, LEVEL_TYP
 
 void LevelManager::OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE levelToLoad) {
     if (!prefab) {
-        Log::Error("no template for the level " + std::string(EnumName(levelToLoad)));
+        Log::Fault(fmt::format("no template for the level {}", EnumName(levelToLoad)));
         return;
     }
     Display::Preload(CreateAtOrigin(prefab)->Object());

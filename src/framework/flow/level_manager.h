@@ -78,11 +78,13 @@ public:
     bool _loadFromAwake = true;
     LevelManager_Loading _loading;
     std::vector<LevelManager_BundleAsset> _bundleAssets;
+    /// Left empty, the templates of `kLevels`.
     std::vector<Ref<GameMainClass>> _prefabs;
 
 private:
     void OnCreate() override;
     void OnKibuCreate();
+    void ListLevels();
 
     Routine OnLoadLevel(LEVEL_TYPE levelToLoad);
     Routine OpenLoadingScreen();

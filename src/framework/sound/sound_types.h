@@ -21,7 +21,7 @@ enum class MUSIC_TYPE {
 
 enum class VOICE_TYPE { NONE = 0, ALL = 999999 };
 
-/// A new member is also added to `EnumMembers`.
+/// A new member also gets a line in `EnumMembers`, whose name is that of its sound file unless it has another.
 enum class SOUND_TYPE {
     NONE = 0,
 
@@ -184,7 +184,7 @@ enum class SOUND_TYPE {
     ALL = 999999,
 };
 
-/// In ascending order.
+/// In ascending order. The names are those of the sound files.
 std::span<const EnumEntry> EnumMembers(MUSIC_TYPE);
 std::span<const EnumEntry> EnumMembers(VOICE_TYPE);
 std::span<const EnumEntry> EnumMembers(SOUND_TYPE);

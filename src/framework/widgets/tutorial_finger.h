@@ -11,7 +11,7 @@ class Animator_Player;
 
 class TutorialFinger final : public Component {
 public:
-    /// The names of its clips.
+    /// Its clips, which the animation names as `EnumMembers` below spells them.
     enum class ANIM_TYPE { Tutorial_Idle_X, Tutorial_Show, Tutorial_Hide };
 
     /// What the movers move; by default this object.
@@ -53,5 +53,12 @@ private:
     bool _isShow = false;
     float _loopShowDelay = 2;  // seconds between repetitions
 };
+
+inline std::span<const EnumEntry> EnumMembers(TutorialFinger::ANIM_TYPE) {
+    using enum TutorialFinger::ANIM_TYPE;
+    static constexpr EnumEntry kNames[]{
+        {"Tutorial_Idle_X", Tutorial_Idle_X}, {"Tutorial_Show", Tutorial_Show}, {"Tutorial_Hide", Tutorial_Hide}};
+    return kNames;
+}
 
 }  // namespace kibu

@@ -5,11 +5,18 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace kibu {
 
 struct EnumEntry {
+    constexpr EnumEntry() = default;
+    constexpr EnumEntry(std::string_view name, int value) : name(name), value(value) {}
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    constexpr EnumEntry(std::string_view name, Enum value) : name(name), value(static_cast<int>(value)) {}
+
     std::string_view name;
     int value = 0;
 };
@@ -29,17 +36,24 @@ constexpr auto MemberName() {
 }  // namespace detail
 
 template <auto... Values>
-inline constexpr std::array<EnumEntry, sizeof...(Values)> kEnumTable{
+inline constexpr std::array<EnumEntry, sizeof...(Values)> kSpelledMembers{
     EnumEntry{detail::MemberName<Values>(), static_cast<int>(Values)}...};
 
-/// Members from 0 to 63 are found without help. An enum with others declares, beside itself,
+/// Members from 0 to 63 are found as the compiler spells them. That serves names that only templates and the
+/// log use: a template that names a member no longer there fails to load, and says where.
 ///
-///     inline std::span<const EnumEntry> EnumMembers(Size) { return kEnumTable<Size::small, Size::all>; }
+/// A name that is sent, stored or names a resource must not change with a rename in the code, so its enum
+/// declares, beside itself, a table of its own:
+///
+///     inline std::span<const EnumEntry> EnumMembers(Size) {
+///         static constexpr EnumEntry kNames[]{{"small", Size::small}, {"all", Size::all}};
+///         return kNames;
+///     }
 template <class Enum>
 std::span<const EnumEntry> EnumMembers(Enum) {
     constexpr int kScanned = 64;
     return []<int... Values>(std::integer_sequence<int, Values...>) {
-        return std::span<const EnumEntry>(kEnumTable<static_cast<Enum>(Values)...>);
+        return std::span<const EnumEntry>(kSpelledMembers<static_cast<Enum>(Values)...>);
     }
     (std::make_integer_sequence<int, kScanned>{});
 }

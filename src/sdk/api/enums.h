@@ -1,6 +1,8 @@
 // The answers and build settings that the kit shares with the game.
 #pragma once
 
+#include "platform/base/enum_names.h"
+
 namespace kibu {
 
 /// The answer of one of the kit's dialogs.
@@ -8,6 +10,14 @@ enum class EButtonResponse { _YES, _NO, _LAITER, _ESC };
 
 /// The store that the build targets. The number goes to the servers and the plugin.
 enum class EStoreType { _GOOGLE_PLAY, _HUAWEI, _APPLE, _AMAZON, _APTOIDE };
+
+/// The names go to the servers too, in the events of the update check.
+inline std::span<const EnumEntry> EnumMembers(EStoreType) {
+    using enum EStoreType;
+    static constexpr EnumEntry kNames[]{
+        {"_GOOGLE_PLAY", _GOOGLE_PLAY}, {"_HUAWEI", _HUAWEI}, {"_APPLE", _APPLE}, {"_AMAZON", _AMAZON}, {"_APTOIDE", _APTOIDE}};
+    return kNames;
+}
 
 enum class EContentRating { _CHILDREN, _TEEN, _ADULT };
 

@@ -55,6 +55,9 @@ enum class EButton {
     _ADS_REDIRECT,
 };
 
+/// Templates give roles by these names, and the legal texts are files named after theirs.
+std::span<const EnumEntry> EnumMembers(EButton);
+
 class AButton;
 using DL_OnClick = Callback<AButton&>;
 
