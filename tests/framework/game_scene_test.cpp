@@ -17,7 +17,7 @@ void GameSceneTest::RestartGame() {
 
 void GameSceneTest::StartGame() {
     AudioSource::AnyStarted().Add({&kit, [this](const std::string& name) { sounds.push_back(name); }});
-    game = MakeGameScene(R"({"_loadFromAwake": false, "_prefabs": []})");
+    game = MakeGameScene(R"({"_loadFromAwake": false, "_isLevelList": false})");
     CameraFadeController::instance->FadeOut();
     RunUntil([] { return CameraFadeController::instance->Alpha() == 0; });
     kit.TakeCalls();

@@ -35,8 +35,9 @@ class PlaytestTest : public PlayTest {
 protected:
     void StartInYard() {
         Launch();
-        Templates::Load<LevelManager>(App::kGameScene)->_prefabs = {
-            Templates::Parse(kLevel)->Get<GameMainClass>()};
+        const Ref<LevelManager> manager = Templates::Load<LevelManager>(App::kGameScene);
+        manager->_prefabs = {Templates::Parse(kLevel)->Get<GameMainClass>()};
+        manager->_isLevelList = false;
         Start(LEVEL_TYPE::Kitchen);
         Find<TouchObject>("Shelf")->SetTouchable(true);
         Find<GameButtonsClass>("Bar")->Show();

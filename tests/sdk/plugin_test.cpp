@@ -69,6 +69,7 @@ TEST_F(Plugin, NetworksAreInitialisedInOrderAndRefusalsReported) {
                             Args{10, "baby-10"}));
     EXPECT_THAT(Sent("/report", "Report"), ElementsAre("_HUADS= False: not used network for this store",
                                                        "_APPLOVIN= False: not used network"));
+    EXPECT_THAT(Sent("/report", "Details"), testing::Each(HasSubstr("U_SDK: KSDK: OnAddNetworkInit: ???")));
 }
 
 TEST_F(Plugin, ATestBuildForTheSecondStoreUsesItsNetworkAndTheTestIds) {

@@ -28,6 +28,12 @@ bool IsBetweenMenuAndHub(LEVEL_TYPE from, LEVEL_TYPE to) {
     return (from == Menu && to == Start) || (from == Start && to == Menu);
 }
 
+/// A level that is not listed has no name, only its number.
+std::string NameOf(LEVEL_TYPE level) {
+    const std::string_view name = EnumName(level);
+    return name.empty() ? std::to_string(static_cast<int>(level)) : std::string(name);
+}
+
 template <class Level>
 Ref<Level> CreateAtOrigin(const Ref<Level>& prefab) {
     const Ref<Level> level = Instantiate(prefab);
@@ -46,26 +52,28 @@ void LevelManager_Loading::Describe(Fields& f) {
 void LevelManager::Describe(Fields& f) {
     f("_levelAwake", _levelAwake)("_defaultInstantiate", _defaultInstantiate);
     f("_loadFromAwake", _loadFromAwake)("_loading", _loading);
-    f("_bundleAssets", _bundleAssets)("_prefabs", _prefabs);
+    f("_bundleAssets", _bundleAssets)("_prefabs", _prefabs)("_isLevelList", _isLevelList);
     f("mc_audioController", mc_audioController)("mc_touchController", mc_touchController);
     f("mc_cameraController", mc_cameraController)("mc_cameraFadeController", mc_cameraFadeController);
 }
 
 void LevelManager::OnCreate() {
-    if (_prefabs.empty()) {
-        ListLevels();
+    if (_isLevelList) {
+        AddLevels(kLevels);
     }
     KibuEntry::IsKibu({this, &LevelManager::OnKibuCreate}, "");
 }
 
-void LevelManager::ListLevels() {
-    for (const LevelInfo& level : kLevels) {
-        const Ref<GameMainClass> prefab = Templates::Load<GameMainClass>(level.prefab);
+void LevelManager::AddLevels(std::span<const LevelInfo> levels) {
+    for (const LevelInfo& level : levels) {
+        // A missing file is told by the level's name; a broken one by its file and object first.
+        const Ref<GameMainClass> prefab =
+            Templates::Exists(level.prefab) ? Templates::Load<GameMainClass>(level.prefab) : nullptr;
         if (!prefab) {
             Log::Fault(fmt::format("no template for the level {}: {}", level.name, level.prefab));
         } else if (prefab->_levelCur != level.id) {
             Log::Fault(fmt::format("the template {} is the level {}, not {}", level.prefab,
-                                   EnumName(prefab->_levelCur), level.name));
+                                   NameOf(prefab->_levelCur), level.name));
         } else {
             _prefabs.push_back(prefab);
         }
@@ -187,9 +195,10 @@ Ref<GameMainClass> LevelManager::GetPrefab(LEVEL_TYPE level) const {
     if (found != _prefabs.end()) {
         return *found;
     }
-    if (FindLevel(level)) {
+    // Only `RANDOM` asks for whichever comes first; any other id is a level that should have been listed.
+    if (level != LEVEL_TYPE::RANDOM) {
         Log::Fault(fmt::format("no template for the level {}; the first of the list comes instead",
-                               EnumName(level)));
+                               NameOf(level)));
     }
     return _prefabs.front();
 }
@@ -217,7 +226,7 @@ void LevelManager::OfferInterstitial(const Ref<GameMainClass>& prefab, LEVEL_TYP
 
 void LevelManager::OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE levelToLoad) {
     if (!prefab) {
-        Log::Fault(fmt::format("no template for the level {}", EnumName(levelToLoad)));
+        Log::Fault(fmt::format("no template for the level {}", NameOf(levelToLoad)));
         return;
     }
     Display::Preload(CreateAtOrigin(prefab)->Object());

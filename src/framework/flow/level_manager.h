@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,11 @@ public:
     /// The level that the last load replaced; `EXIT` while there was none.
     LEVEL_TYPE LevelPrev() const { return _levelPrev; }
 
-    // An id that is not listed gives the first of the list.
+    /// Adds the templates of these levels to `_prefabs`. A template that is missing, broken or of another
+    /// level is a fault.
+    void AddLevels(std::span<const LevelInfo> levels);
+
+    /// An id that is not listed gives the first of the list; for any but `RANDOM` that is a fault.
     Ref<GameMainClass> GetPrefab(LEVEL_TYPE level) const;
     std::optional<LevelManager_BundleAsset> GetBundleAsset(LEVEL_TYPE level) const;
 
@@ -78,13 +83,13 @@ public:
     bool _loadFromAwake = true;
     LevelManager_Loading _loading;
     std::vector<LevelManager_BundleAsset> _bundleAssets;
-    /// Left empty, the templates of `kLevels`.
     std::vector<Ref<GameMainClass>> _prefabs;
+    /// On creation, add the templates of `kLevels` to `_prefabs`.
+    bool _isLevelList = false;
 
 private:
     void OnCreate() override;
     void OnKibuCreate();
-    void ListLevels();
 
     Routine OnLoadLevel(LEVEL_TYPE levelToLoad);
     Routine OpenLoadingScreen();

@@ -84,6 +84,16 @@ constexpr const LevelInfo* FindLevel(LEVEL_TYPE id) {
     return nullptr;
 }
 
+/// The level that the button `door` on the level `from` opens, or none.
+constexpr const LevelInfo* FindLevelBehind(LEVEL_TYPE from, std::string_view door) {
+    for (const LevelInfo& level : kLevels) {
+        if (level.from == from && level.door == door) {
+            return &level;
+        }
+    }
+    return nullptr;
+}
+
 /// The names of the levels, and of the two ids that are none.
 inline std::span<const EnumEntry> EnumMembers(LEVEL_TYPE) {
     static constexpr auto kNames = [] {

@@ -17,6 +17,11 @@ void GameSelect_General::OnButtonGeneral_Click(ButtonGeneral& button) {
             return;
         }
     }
+    // A window that the template does not pair with a game opens the one of the list of levels.
+    if (const LevelInfo* level = FindLevelBehind(LEVEL_TYPE::GameSelect, button.Name())) {
+        _levelToLoad = level->id;
+        OnSceneChange();
+    }
 }
 
 }  // namespace kibu

@@ -1,20 +1,8 @@
 #include "scenes/front/start.h"
 
-#include <string_view>
-#include <utility>
-
 #include "framework/widgets/button.h"
 
 namespace kibu {
-namespace {
-
-constexpr std::pair<std::string_view, LEVEL_TYPE> kDestinations[] = {
-    {"BtnKichen", LEVEL_TYPE::Kitchen},    {"BtnGameroom", LEVEL_TYPE::Gameroom},
-    {"BtnBathroom", LEVEL_TYPE::Bathroom}, {"BtnBedroom", LEVEL_TYPE::Bedroom},
-    {"BtnGame", LEVEL_TYPE::GameSelect},
-};
-
-}  // namespace
 
 static const ComponentType<Start_General> kStart_General{"Start_General"};
 
@@ -27,10 +15,9 @@ void Start_General::OnButtonGeneral_Click(ButtonGeneral& button) {
     if (button.Name() == "BtnBack") {
         return;  // the base class is already leaving
     }
-    for (const auto& [name, level] : kDestinations) {
-        if (button.Name() == name) {
-            _levelNext = level;
-        }
+    // The list of levels tells which room each door opens.
+    if (const LevelInfo* level = FindLevelBehind(LEVEL_TYPE::Start, button.Name())) {
+        _levelNext = level->id;
     }
     SetLevelNext();
 }

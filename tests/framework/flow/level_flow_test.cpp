@@ -21,6 +21,7 @@ namespace {
 
 using enum LEVEL_TYPE;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Source = LevelManager::INSTANTIATE_TYPE;
 
@@ -155,7 +156,7 @@ TEST_F(LevelFlowTest, TheGameSceneWaitsForTheKit) {
     RestartEngine();
     const auto slowKit = std::make_shared<SlowKit>();
     Provide<IKibuEntry>(slowKit);
-    MakeGameScene(R"({"_prefabs": []})")->Get<LevelManager>()->_prefabs = {Listed("Start"), Listed("Menu")};
+    MakeGameScene(R"({"_isLevelList": false})")->Get<LevelManager>()->_prefabs = {Listed("Start"), Listed("Menu")};
     Run(1);
     EXPECT_FALSE(LevelManager::instance || GameMainClass::instance);
 
@@ -288,15 +289,54 @@ TEST_F(LevelFlowTest, AnAdThatOutlivesTheGameSceneBringsNoLevel) {
 
 TEST_F(LevelFlowTest, UnknownMissingAndExitTargets) {
     EXPECT_EQ(GoTo(RANDOM), "Menu");
+    EXPECT_THAT(log.TakeFaults(), IsEmpty());
+    EXPECT_EQ(GoTo(Game_Cats), "Menu");
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(HasSubstr("no template for the level Game_Cats")));
 
     manager->_prefabs.clear();
     EXPECT_EQ(GoTo(Game_Cats), "nothing");
-    EXPECT_TRUE(log.Contains("no template for the level Game_Cats"));
+    EXPECT_THAT(log.TakeFaults(), ElementsAre("no template for the level Game_Cats"));
     EXPECT_EQ(FadeAlpha(), 1);
 
     manager->LoadLevel(EXIT);
     Step();
     EXPECT_TRUE(engine->HasQuit());
+}
+
+TEST_F(LevelFlowTest, AListedLevelWhoseTemplateIsMissingOrOfAnotherLevelIsAFault) {
+    constexpr LevelInfo kLevelsHere[]{
+        {Kitchen, "Kitchen", "scenes/rooms/no_such_room/level", Start, "BtnKichen"},
+        {Bathroom, "Bathroom", "framework/flow/loading", Start, "BtnBathroom"}};
+    manager->_prefabs.clear();
+    manager->AddLevels(kLevelsHere);
+    const std::vector<std::string> faults = log.TakeFaults();
+    EXPECT_THAT(faults, testing::Contains("no template for the level Kitchen: scenes/rooms/no_such_room/level"));
+    EXPECT_THAT(faults, testing::Contains("the template framework/flow/loading is the level EXIT, not Bathroom"));
+    EXPECT_THAT(manager->_prefabs, IsEmpty());
+}
+
+TEST_F(LevelFlowTest, TheGameListsEveryLevelOnce) {
+    // The numbers are the levels' identities, and the names those that templates and tools give.
+    const std::pair<LEVEL_TYPE, std::string> levels[]{
+        {EXIT, "EXIT"}, {Menu, "Menu"}, {Start, "Start"}, {GameSelect, "GameSelect"}, {Kitchen, "Kitchen"},
+        {Gameroom, "Gameroom"}, {Bathroom, "Bathroom"}, {Bedroom, "Bedroom"}, {Game_Balloons, "Game_Balloons"},
+        {Game_Runner, "Game_Runner"}, {Game_Jump, "Game_Jump"}, {Game_Memory, "Game_Memory"},
+        {Game_SortBySize, "Game_SortBySize"}, {Game_SortByColor, "Game_SortByColor"},
+        {Game_Animals, "Game_Animals"}, {Game_Unicorn, "Game_Unicorn"}, {Game_Cats, "Game_Cats"},
+        {Game_Space, "Game_Space"}, {RANDOM, "RANDOM"}};
+    for (const auto& [level, name] : levels) {
+        EXPECT_EQ(EnumName(level), name);
+        EXPECT_EQ(EnumFromName<LEVEL_TYPE>(name), level);
+        EXPECT_EQ(FindLevel(level) != nullptr, level != EXIT && level != RANDOM) << name;
+    }
+    EXPECT_EQ(std::size(kLevels), std::size(levels) - 2);
+    EXPECT_EQ(kLevels[0].id, Menu);
+    for (const LevelInfo& level : kLevels) {
+        const bool isFirst = &level == &kLevels[0];
+        EXPECT_EQ(FindLevel(level.id), &level) << level.name;
+        EXPECT_TRUE(isFirst == (level.from == EXIT) && (isFirst || FindLevel(level.from))) << level.name;
+        EXPECT_TRUE(Templates::Exists(level.prefab)) << level.name;
+    }
 }
 
 TEST_F(LevelFlowTest, LevelsComeFromBundlesAndFallBackToTheList) {

@@ -75,6 +75,9 @@ TEST_F(Videos, AFailureIsReportedAsOne) {
     EXPECT_THAT(Sent("/ETAdLoaded", "KibuAdId"), IsEmpty());
     EXPECT_THAT(Sent("/report", "Report"), ElementsAre("_GAME_OFFERS__GAME_LIST: _urlVideo.Length == 0 == ",
                                                        HasSubstr("/videos/missing.mp4")));
+    EXPECT_THAT(Sent("/report", "Details"),
+                testing::Each(testing::AllOf(testing::StartsWith("U_SDK: VideoMotor_"),
+                                             HasSubstr(": OnLoadVideo: ???"))));
 }
 
 TEST_F(Videos, AHiddenOrReplacedVideoIsNotHeardOfAgain) {
