@@ -80,8 +80,10 @@ inline std::span<const EnumEntry> EnumMembers(Soak::Moment) {
 
 inline std::span<const EnumEntry> EnumMembers(Soak::Mishap) {
     using enum Soak::Mishap;
-    static constexpr EnumEntry kNames[]{
-        {"focusLoss", focusLoss}, {"turn", turn}, {"shortAbsence", shortAbsence}, {"longAbsence", longAbsence}};
+    static constexpr EnumEntry kNames[]{{"focusLoss", focusLoss},
+                                        {"turn", turn},
+                                        {"shortAbsence", shortAbsence},
+                                        {"longAbsence", longAbsence}};
     return kNames;
 }
 

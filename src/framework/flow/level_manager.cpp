@@ -197,8 +197,8 @@ Ref<GameMainClass> LevelManager::GetPrefab(LEVEL_TYPE level) const {
     }
     // Only `RANDOM` asks for whichever comes first; any other id is a level that should have been listed.
     if (level != LEVEL_TYPE::RANDOM) {
-        Log::Fault(fmt::format("no template for the level {}; the first of the list comes instead",
-                               NameOf(level)));
+        Log::Fault(
+            fmt::format("no template for the level {}; the first of the list comes instead", NameOf(level)));
     }
     return _prefabs.front();
 }

@@ -49,30 +49,29 @@ struct LevelInfo {
 
 /// Every level of the game, one a line; the menu comes first. The game loads these templates, and the
 /// playtest guide goes through these doors.
-inline constexpr LevelInfo kLevels[]{
-    {LEVEL_TYPE::Menu, "Menu", "scenes/front/menu/level", LEVEL_TYPE::EXIT, ""},
-    {LEVEL_TYPE::Start, "Start", "scenes/front/start/level", LEVEL_TYPE::Menu, "BtnPlay"},
-    {LEVEL_TYPE::Kitchen, "Kitchen", "scenes/rooms/kitchen/level", LEVEL_TYPE::Start, "BtnKichen"},
-    {LEVEL_TYPE::Gameroom, "Gameroom", "scenes/rooms/gameroom/level", LEVEL_TYPE::Start, "BtnGameroom"},
-    {LEVEL_TYPE::Bathroom, "Bathroom", "scenes/rooms/bathroom/level", LEVEL_TYPE::Start, "BtnBathroom"},
-    {LEVEL_TYPE::Bedroom, "Bedroom", "scenes/rooms/bedroom/level", LEVEL_TYPE::Start, "BtnBedroom"},
-    {LEVEL_TYPE::GameSelect, "GameSelect", "scenes/front/game_select/level", LEVEL_TYPE::Start, "BtnGame"},
-    {LEVEL_TYPE::Game_Balloons, "Game_Balloons", "scenes/games/balloons/level", LEVEL_TYPE::GameSelect,
-     "BtnBalloons"},
-    {LEVEL_TYPE::Game_Runner, "Game_Runner", "scenes/games/runner/level", LEVEL_TYPE::GameSelect, "BtnRunner"},
-    {LEVEL_TYPE::Game_Jump, "Game_Jump", "scenes/games/jump/level", LEVEL_TYPE::GameSelect, "BtnJump"},
-    {LEVEL_TYPE::Game_Memory, "Game_Memory", "scenes/games/memory/level", LEVEL_TYPE::GameSelect, "BtnMemory"},
-    {LEVEL_TYPE::Game_SortBySize, "Game_SortBySize", "scenes/games/sort_by_size/level", LEVEL_TYPE::GameSelect,
-     "BtnSortBySize"},
-    {LEVEL_TYPE::Game_SortByColor, "Game_SortByColor", "scenes/games/sort_by_color/level",
-     LEVEL_TYPE::GameSelect, "BtnSortByColor"},
-    {LEVEL_TYPE::Game_Animals, "Game_Animals", "scenes/games/animals/level", LEVEL_TYPE::GameSelect,
-     "BtnAnimals"},
-    {LEVEL_TYPE::Game_Unicorn, "Game_Unicorn", "scenes/games/unicorn/level", LEVEL_TYPE::GameSelect,
-     "BtnUnicorn"},
-    {LEVEL_TYPE::Game_Cats, "Game_Cats", "scenes/games/cats/level", LEVEL_TYPE::GameSelect, "BtnCats"},
-    {LEVEL_TYPE::Game_Space, "Game_Space", "scenes/games/space/level", LEVEL_TYPE::GameSelect, "BtnSpace"},
-};
+inline constexpr auto kLevels = [] {
+    using enum LEVEL_TYPE;
+    return std::to_array<LevelInfo>({
+        {Menu, "Menu", "scenes/front/menu/level", EXIT, ""},
+        {Start, "Start", "scenes/front/start/level", Menu, "BtnPlay"},
+        {Kitchen, "Kitchen", "scenes/rooms/kitchen/level", Start, "BtnKichen"},
+        {Gameroom, "Gameroom", "scenes/rooms/gameroom/level", Start, "BtnGameroom"},
+        {Bathroom, "Bathroom", "scenes/rooms/bathroom/level", Start, "BtnBathroom"},
+        {Bedroom, "Bedroom", "scenes/rooms/bedroom/level", Start, "BtnBedroom"},
+        {GameSelect, "GameSelect", "scenes/front/game_select/level", Start, "BtnGame"},
+        {Game_Balloons, "Game_Balloons", "scenes/games/balloons/level", GameSelect, "BtnBalloons"},
+        {Game_Runner, "Game_Runner", "scenes/games/runner/level", GameSelect, "BtnRunner"},
+        {Game_Jump, "Game_Jump", "scenes/games/jump/level", GameSelect, "BtnJump"},
+        {Game_Memory, "Game_Memory", "scenes/games/memory/level", GameSelect, "BtnMemory"},
+        {Game_SortBySize, "Game_SortBySize", "scenes/games/sort_by_size/level", GameSelect, "BtnSortBySize"},
+        {Game_SortByColor, "Game_SortByColor", "scenes/games/sort_by_color/level", GameSelect,
+         "BtnSortByColor"},
+        {Game_Animals, "Game_Animals", "scenes/games/animals/level", GameSelect, "BtnAnimals"},
+        {Game_Unicorn, "Game_Unicorn", "scenes/games/unicorn/level", GameSelect, "BtnUnicorn"},
+        {Game_Cats, "Game_Cats", "scenes/games/cats/level", GameSelect, "BtnCats"},
+        {Game_Space, "Game_Space", "scenes/games/space/level", GameSelect, "BtnSpace"},
+    });
+}();
 
 /// The listed level of that id, or none.
 constexpr const LevelInfo* FindLevel(LEVEL_TYPE id) {

@@ -21,7 +21,8 @@ enum class MUSIC_TYPE {
 
 enum class VOICE_TYPE { NONE = 0, ALL = 999999 };
 
-/// A new member also gets a line in `EnumMembers`, whose name is that of its sound file unless it has another.
+/// A new member also gets a line in `EnumMembers`, whose name is that of its sound file unless it has
+/// another.
 enum class SOUND_TYPE {
     NONE = 0,
 

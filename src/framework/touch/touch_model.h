@@ -34,7 +34,8 @@ enum class TOUCH_OBJECT_TAG { none = 0, def = 100, popup = 200, ui = 300, all = 
 
 inline std::span<const EnumEntry> EnumMembers(TOUCH_OBJECT_TAG) {
     using enum TOUCH_OBJECT_TAG;
-    static constexpr EnumEntry kNames[]{{"none", none}, {"def", def}, {"popup", popup}, {"ui", ui}, {"all", all}};
+    static constexpr EnumEntry kNames[]{
+        {"none", none}, {"def", def}, {"popup", popup}, {"ui", ui}, {"all", all}};
     return kNames;
 }
 

@@ -56,8 +56,9 @@ private:
 
 inline std::span<const EnumEntry> EnumMembers(TutorialFinger::ANIM_TYPE) {
     using enum TutorialFinger::ANIM_TYPE;
-    static constexpr EnumEntry kNames[]{
-        {"Tutorial_Idle_X", Tutorial_Idle_X}, {"Tutorial_Show", Tutorial_Show}, {"Tutorial_Hide", Tutorial_Hide}};
+    static constexpr EnumEntry kNames[]{{"Tutorial_Idle_X", Tutorial_Idle_X},
+                                        {"Tutorial_Show", Tutorial_Show},
+                                        {"Tutorial_Hide", Tutorial_Hide}};
     return kNames;
 }
 

@@ -33,11 +33,11 @@ constexpr auto MemberName() {
     return isNumber ? std::string_view{} : text;
 }
 
-}  // namespace detail
-
 template <auto... Values>
 inline constexpr std::array<EnumEntry, sizeof...(Values)> kSpelledMembers{
-    EnumEntry{detail::MemberName<Values>(), static_cast<int>(Values)}...};
+    EnumEntry{MemberName<Values>(), static_cast<int>(Values)}...};
+
+}  // namespace detail
 
 /// Members from 0 to 63 are found as the compiler spells them. That serves names that only templates and the
 /// log use: a template that names a member no longer there fails to load, and says where.
@@ -53,7 +53,7 @@ template <class Enum>
 std::span<const EnumEntry> EnumMembers(Enum) {
     constexpr int kScanned = 64;
     return []<int... Values>(std::integer_sequence<int, Values...>) {
-        return std::span<const EnumEntry>(kSpelledMembers<static_cast<Enum>(Values)...>);
+        return std::span<const EnumEntry>(detail::kSpelledMembers<static_cast<Enum>(Values)...>);
     }
     (std::make_integer_sequence<int, kScanned>{});
 }

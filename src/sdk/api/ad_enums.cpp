@@ -42,9 +42,9 @@ std::string_view EAdNetworkType::GetString(E network) {
 
 std::string_view EAdNetworkType::GetMemberName(E network) {
     // The plugin's class names end in these, and crash reports carry them.
-    constexpr std::array kMembers{"_CROSS_PROMOTION", "_EXCHANGE", "_KIBU_ADVERTISING", "_ADMOB",
-                                  "_FACEBOOK",        "_NETWORK5", "_HUADS",            "_APPLOVIN",
-                                  "_IRON_SOURCE",     "_GAME_OFFERS", "_KIDOZ"};
+    constexpr std::array kMembers{
+        "_CROSS_PROMOTION", "_EXCHANGE", "_KIBU_ADVERTISING", "_ADMOB",       "_FACEBOOK", "_NETWORK5",
+        "_HUADS",           "_APPLOVIN", "_IRON_SOURCE",      "_GAME_OFFERS", "_KIDOZ"};
     return GetName(network) == _ERROR ? "_ERROR" : kMembers.at(network);
 }
 

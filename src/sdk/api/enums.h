@@ -14,8 +14,11 @@ enum class EStoreType { _GOOGLE_PLAY, _HUAWEI, _APPLE, _AMAZON, _APTOIDE };
 /// The names go to the servers too, in the events of the update check.
 inline std::span<const EnumEntry> EnumMembers(EStoreType) {
     using enum EStoreType;
-    static constexpr EnumEntry kNames[]{
-        {"_GOOGLE_PLAY", _GOOGLE_PLAY}, {"_HUAWEI", _HUAWEI}, {"_APPLE", _APPLE}, {"_AMAZON", _AMAZON}, {"_APTOIDE", _APTOIDE}};
+    static constexpr EnumEntry kNames[]{{"_GOOGLE_PLAY", _GOOGLE_PLAY},
+                                        {"_HUAWEI", _HUAWEI},
+                                        {"_APPLE", _APPLE},
+                                        {"_AMAZON", _AMAZON},
+                                        {"_APTOIDE", _APTOIDE}};
     return kNames;
 }
 

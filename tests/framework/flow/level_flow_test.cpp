@@ -156,7 +156,8 @@ TEST_F(LevelFlowTest, TheGameSceneWaitsForTheKit) {
     RestartEngine();
     const auto slowKit = std::make_shared<SlowKit>();
     Provide<IKibuEntry>(slowKit);
-    MakeGameScene(R"({"_isLevelList": false})")->Get<LevelManager>()->_prefabs = {Listed("Start"), Listed("Menu")};
+    MakeGameScene(R"({"_isLevelList": false})")->Get<LevelManager>()->_prefabs = {Listed("Start"),
+                                                                                  Listed("Menu")};
     Run(1);
     EXPECT_FALSE(LevelManager::instance || GameMainClass::instance);
 
@@ -310,20 +311,34 @@ TEST_F(LevelFlowTest, AListedLevelWhoseTemplateIsMissingOrOfAnotherLevelIsAFault
     manager->_prefabs.clear();
     manager->AddLevels(kLevelsHere);
     const std::vector<std::string> faults = log.TakeFaults();
-    EXPECT_THAT(faults, testing::Contains("no template for the level Kitchen: scenes/rooms/no_such_room/level"));
-    EXPECT_THAT(faults, testing::Contains("the template framework/flow/loading is the level EXIT, not Bathroom"));
+    EXPECT_THAT(faults,
+                testing::Contains("no template for the level Kitchen: scenes/rooms/no_such_room/level"));
+    EXPECT_THAT(faults,
+                testing::Contains("the template framework/flow/loading is the level EXIT, not Bathroom"));
     EXPECT_THAT(manager->_prefabs, IsEmpty());
 }
 
 TEST_F(LevelFlowTest, TheGameListsEveryLevelOnce) {
     // The numbers are the levels' identities, and the names those that templates and tools give.
-    const std::pair<LEVEL_TYPE, std::string> levels[]{
-        {EXIT, "EXIT"}, {Menu, "Menu"}, {Start, "Start"}, {GameSelect, "GameSelect"}, {Kitchen, "Kitchen"},
-        {Gameroom, "Gameroom"}, {Bathroom, "Bathroom"}, {Bedroom, "Bedroom"}, {Game_Balloons, "Game_Balloons"},
-        {Game_Runner, "Game_Runner"}, {Game_Jump, "Game_Jump"}, {Game_Memory, "Game_Memory"},
-        {Game_SortBySize, "Game_SortBySize"}, {Game_SortByColor, "Game_SortByColor"},
-        {Game_Animals, "Game_Animals"}, {Game_Unicorn, "Game_Unicorn"}, {Game_Cats, "Game_Cats"},
-        {Game_Space, "Game_Space"}, {RANDOM, "RANDOM"}};
+    const std::pair<LEVEL_TYPE, std::string> levels[]{{EXIT, "EXIT"},
+                                                      {Menu, "Menu"},
+                                                      {Start, "Start"},
+                                                      {GameSelect, "GameSelect"},
+                                                      {Kitchen, "Kitchen"},
+                                                      {Gameroom, "Gameroom"},
+                                                      {Bathroom, "Bathroom"},
+                                                      {Bedroom, "Bedroom"},
+                                                      {Game_Balloons, "Game_Balloons"},
+                                                      {Game_Runner, "Game_Runner"},
+                                                      {Game_Jump, "Game_Jump"},
+                                                      {Game_Memory, "Game_Memory"},
+                                                      {Game_SortBySize, "Game_SortBySize"},
+                                                      {Game_SortByColor, "Game_SortByColor"},
+                                                      {Game_Animals, "Game_Animals"},
+                                                      {Game_Unicorn, "Game_Unicorn"},
+                                                      {Game_Cats, "Game_Cats"},
+                                                      {Game_Space, "Game_Space"},
+                                                      {RANDOM, "RANDOM"}};
     for (const auto& [level, name] : levels) {
         EXPECT_EQ(EnumName(level), name);
         EXPECT_EQ(EnumFromName<LEVEL_TYPE>(name), level);

@@ -18,10 +18,10 @@ struct Named {
 };
 
 TEST(WireNamesTest, AdKindsKeepTheirNumbersMembersAndTexts) {
-    const Named kinds[]{{-2, "_SELECT", "SELECT"},     {0, "_BANNER", "Banner"},
-                        {1, "_INTERSTITIAL", "Interstitial"}, {2, "_REWARD", "Reward"},
-                        {3, "_GAME_TOP", "gametop"},   {4, "_GAME_LIST", "gamelist"},
-                        {-99, "_ERROR", "Error"}};
+    const Named kinds[]{
+        {-2, "_SELECT", "SELECT"}, {0, "_BANNER", "Banner"},    {1, "_INTERSTITIAL", "Interstitial"},
+        {2, "_REWARD", "Reward"},  {3, "_GAME_TOP", "gametop"}, {4, "_GAME_LIST", "gamelist"},
+        {-99, "_ERROR", "Error"}};
     for (const Named& kind : kinds) {
         const EAdUnitType::E member = EAdUnitType::GetName(kind.value);
         EXPECT_EQ(EAdUnitType::GetIndex(member), kind.value);
@@ -60,8 +60,11 @@ TEST(WireNamesTest, AdNetworksKeepTheirNumbersMembersAndTexts) {
 }
 
 TEST(WireNamesTest, StoresKeepTheirNumbersAndMembers) {
-    const Named stores[]{{0, "_GOOGLE_PLAY", ""}, {1, "_HUAWEI", ""}, {2, "_APPLE", ""},
-                         {3, "_AMAZON", ""},      {4, "_APTOIDE", ""}};
+    const Named stores[]{{0, "_GOOGLE_PLAY", ""},
+                         {1, "_HUAWEI", ""},
+                         {2, "_APPLE", ""},
+                         {3, "_AMAZON", ""},
+                         {4, "_APTOIDE", ""}};
     for (const Named& store : stores) {
         EXPECT_EQ(EnumName(static_cast<EStoreType>(store.value)), store.member);
     }
@@ -69,12 +72,26 @@ TEST(WireNamesTest, StoresKeepTheirNumbersAndMembers) {
 }
 
 TEST(WireNamesTest, CommandsKeepTheirPaths) {
-    const std::pair<int, std::string> paths[]{
-        {0, "/hs"},           {1, "/init"},         {2, "/gs"},          {3, ""},
-        {4, "/session"},      {5, "/install"},      {6, "/ETRateApp"},   {12, "/ETAdLoaded"},
-        {13, "/ETLoadFailed"}, {14, "/ETShow"},     {15, "/ETShowError"}, {16, "/ETClick"},
-        {17, "/ETReward"},    {18, "/report"},      {19, "/events"},     {20, "/user/login"},
-        {21, "/user/logout"}, {22, "/user/delete"}, {7, ""},             {23, ""}};
+    const std::pair<int, std::string> paths[]{{0, "/hs"},
+                                              {1, "/init"},
+                                              {2, "/gs"},
+                                              {3, ""},
+                                              {4, "/session"},
+                                              {5, "/install"},
+                                              {6, "/ETRateApp"},
+                                              {12, "/ETAdLoaded"},
+                                              {13, "/ETLoadFailed"},
+                                              {14, "/ETShow"},
+                                              {15, "/ETShowError"},
+                                              {16, "/ETClick"},
+                                              {17, "/ETReward"},
+                                              {18, "/report"},
+                                              {19, "/events"},
+                                              {20, "/user/login"},
+                                              {21, "/user/logout"},
+                                              {22, "/user/delete"},
+                                              {7, ""},
+                                              {23, ""}};
     for (const auto& [command, path] : paths) {
         EXPECT_EQ(Commands::GetValue(static_cast<Commands::E>(command)), path) << command;
     }
