@@ -12,6 +12,14 @@ if(KIBU_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(KIBU_SANITIZE_THREADS "Build with the thread sanitizer" OFF)
+if(KIBU_SANITIZE_THREADS)
+  # The sanitizer's instrumentation leads g++ 12 to see uninitialised reads in std::optional that are not
+  # there; the release and address builds still hold the warning.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+  add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let every checkout on a machine share one cache.
