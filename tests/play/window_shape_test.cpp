@@ -18,7 +18,7 @@ using WindowSize = std::pair<int, int>;
 
 class WindowShapes : public ParentsTest {
 protected:
-    /// Once it can be touched, and nothing else that can lies in a bar.
+    /// Once it can be touched, and no button that can is more than half in a bar.
     void Press(const std::string& button) {
         WaitForTouchable(button);
         ExpectAllOnScreen();
@@ -29,10 +29,16 @@ protected:
         WaitForLevel(leadsTo);
     }
 
+    /// The point at which a touchable thing is tapped is always on the screen; its middle may not be. Toys
+    /// may peep in from the edges and the bar slides in from beside the window, but no button lies in a bar.
     static void ExpectAllOnScreen() {
         const Letterbox fit = Display::Fit();
+        const Rect window = Rect::Between({}, Display::WindowSize());
         for (const Touchable& touchable : Touchables()) {
-            EXPECT_TRUE(fit.Shows(touchable.point)) << touchable.Name() << " lies in a bar";
+            const Vec2 middle = touchable.area.Center();
+            if (touchable.kind != Touchable::Kind::toy && window.Contains(middle)) {
+                EXPECT_TRUE(fit.Shows(middle)) << touchable.Name() << " lies in a bar";
+            }
         }
     }
 
