@@ -56,6 +56,20 @@ TEST_F(HouseAdsInGame, TheBannerRotatesWhenItsTimeIsUpOrItIsTappedAndLeadsOutOnl
     EXPECT_TRUE(IsTouchable("BtnBack"));
 }
 
+TEST_F(HouseAdsInGame, TheBannersGateOnTheWayBackToTheMenuGivesTheMenuBackTouchableAndAudible) {
+    Start(LEVEL_TYPE::Start);
+    WaitForTouchable("ButBanner");
+    Tap("BtnBack");
+    Wait(0.3f);
+    Tap("ButBanner");  // still there while the nursery fades out
+    CloseGate();
+    ASSERT_EQ(Level(), LEVEL_TYPE::Menu);
+    EXPECT_TRUE(WaitUntil([this] { return IsTouchable("BtnPlay"); }, 3));
+    EXPECT_TRUE(WaitUntil(IsAnythingHeard, 3));
+    Tap("BtnPlay");
+    WaitForLevel(LEVEL_TYPE::Start);
+}
+
 TEST_F(HouseAdsInGame, AnInterstitialPausesTheGameBetweenTwoLevelsCountsDownAndCloses) {
     Start(LEVEL_TYPE::Kitchen);
     WaitForTouchable("BtnBack");

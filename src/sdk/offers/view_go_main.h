@@ -24,6 +24,7 @@ public:
     // These leave the full-screen blocker alone: the game goes on beside the bar.
     void SetActive_On() override;
     void SetActive_Off() override;
+    bool IsFullScreen() const override { return false; }
     void OnClick(AButton& aButton) override;
 
     bool _isShowingPanel() const override { return mc_mainPanel->_isShowingPanel(); }

@@ -42,6 +42,12 @@ void AView::ComeBack() {
     }
 }
 
+bool AView::IsFullScreenViewActive() {
+    const Ref<SceneObject> view = IUpdater::_this->_view();
+    const Ref<AView> shown = view ? view->Get<AView>() : nullptr;
+    return shown && shown->IsFullScreen();
+}
+
 void AView::SetTextMeshInfo(TextMesh& text, TextAnchor anchor, int fontSize, float posLocalX,
                             float posLocalY) {
     text.anchor = anchor;

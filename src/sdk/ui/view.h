@@ -21,6 +21,10 @@ public:
     /// After a dialog over it, such as the parental gate, takes the blocker back; unless it was hidden, or
     /// another view was given the slot, meanwhile.
     void ComeBack();
+    /// Whether it covers the game while shown, as the full-screen views do.
+    virtual bool IsFullScreen() const { return true; }
+    /// Whether the view that holds the updater's slot covers the game.
+    static bool IsFullScreenViewActive();
     /// Disables the component; the slot is not affected.
     virtual void SetPause(bool isPause) { SetEnabled(!isPause); }
     bool IsShown() const { return Object().IsActiveSelf(); }

@@ -8,7 +8,6 @@
 #include "sdk/core/ksdk.h"
 #include "sdk/core/plugin/client_ad_unit.h"
 #include "sdk/ui/colliders.h"
-#include "sdk/ui/updater.h"
 
 namespace kibu {
 namespace {
@@ -97,7 +96,7 @@ void ViewBanner::SetPause(bool isPause) {
 }
 
 void ViewBanner::StepBack() {
-    if (!IUpdater::_this->HasView()) {
+    if (!IsFullScreenViewActive()) {
         _gamePause->onResume();
     }
 }

@@ -213,8 +213,8 @@ void ViewParentControl::OnHide() {
 void ViewParentControl::Finish(EButtonResponse response) {
     _animation.Stop();
     // A full-screen view that opened beneath it meanwhile, such as an ad, keeps its blocker and the small
-    // view aside.
-    Close(IUpdater::_this->_view() != m_viewBeneath);
+    // view aside. The menu page, which leaves the game in sight, does not count.
+    Close(IUpdater::_this->_view() != m_viewBeneath && AView::IsFullScreenViewActive());
     IViewWaiting::_this->Hide();
     OnFinish(response);
 }
