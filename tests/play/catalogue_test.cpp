@@ -61,8 +61,8 @@ TEST_F(CataloguePlay, AParentScrollsToAGameWatchesItsVideoAndGoesToItsStorePage)
     EXPECT_FALSE(IsVideoPlaying());
     Press("ButCategoryClose");
     PlayOn();
-    // Each tap is reported, the one that the gate stopped too.
-    EXPECT_THAT(Events("/ETClick"), ElementsAre("1 com.viduzev.hushhushowl", "1 com.viduzev.hushhushowl"));
+    // Only the tap that a parent let through is reported.
+    EXPECT_THAT(Events("/ETClick"), ElementsAre("1 com.viduzev.hushhushowl"));
 }
 
 TEST_F(CataloguePlay, MyGamesLaunchesAnInstalledGameAndLeadsToASuggestedOne) {

@@ -37,7 +37,7 @@ TEST_F(OfferBar, TheFeaturedGameOpensPlaysLeadsToItsStoreAndGivesTheGameBack) {
     PlayOn();
 
     EXPECT_THAT(Events("/ETShow"), ElementsAre("3 "));
-    EXPECT_THAT(Events("/ETClick"), ElementsAre("3 101_whale", "3 101_whale"));
+    EXPECT_THAT(Events("/ETClick"), ElementsAre("3 101_whale")) << "only the tap that a parent let through";
 }
 
 /// What the server's pictures measure on screen, by their objects: the featured button, the tiles of the

@@ -70,12 +70,11 @@ void AViewGoFull::LayOutFrame() {
 }
 
 void AViewGoFull::OpenGame(const std::string& package, EAdUnitType::E kind) {
-    // The tap is reported whether or not a parent lets it through.
     INetRequest::_this->SendEventClick(EAdNetworkType::_GAME_OFFERS, kind, 0, 0, package);
     if (package == IDevInfo::_this->_PACKAGE_NAME()) {
         Close();
     } else {
-        IsParentControl(nullptr, [package] { AppOpener::AppOpen(package); });
+        AppOpener::AppOpen(package);
     }
 }
 

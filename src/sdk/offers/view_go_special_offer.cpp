@@ -178,17 +178,16 @@ void ViewGoSpecialOffer::OnClick(AButton& aButton) {
     }
     switch (aButton._eButton()) {
         case EButton::_MUSIC: IVideoMotor::_this->SetAudioMute(); break;
-        case EButton::_REDIRECT: Install(); break;
+        case EButton::_REDIRECT: IsParentControl(nullptr, {this, &ViewGoSpecialOffer::Install}); break;
         case EButton::_QUIT: Restart(_scaling, IEHide()); break;
         default: break;
     }
 }
 
 void ViewGoSpecialOffer::Install() {
-    // The tap is reported whether or not a parent lets it through.
     INetRequest::_this->SendEventClick(EAdNetworkType::_GAME_OFFERS, EAdUnitType::_GAME_TOP, 0, 0,
                                        m_ruleOffer->_kibuAdId());
-    IsParentControl(nullptr, [urlClick = m_ruleOffer->_urlClick()] { OpenURLMarket(urlClick); });
+    OpenURLMarket(m_ruleOffer->_urlClick());
 }
 
 void ViewGoSpecialOffer::SetLanguage() {

@@ -126,6 +126,9 @@ TEST_F(CataloguePages, TheCarouselIsLaidOutForThePresentOrientation) {
 TEST_F(CataloguePages, TappingThisAppItselfReturnsToTheBar) {
     Open(EButton::_GAME_OFFER_MYGAMES);
     IViewGoMyGames::_this->ClickItem("com.viduzev.baby");
+    Run(kFrame);
+    EXPECT_THAT(Sent("/ETClick", "KibuAdId"), IsEmpty()) << "nothing before a parent has answered";
+    AnswerGate(true);
     Run(1);
     EXPECT_TRUE(IViewGoMain::_this->_isShowingPanel());
     EXPECT_THAT(device.launcher->opened, IsEmpty());

@@ -225,8 +225,9 @@ TEST_F(Offers, ThePopupPlaysItsVideoAndLeadsToTheStore) {
     ASSERT_TRUE(RunUntil(IsPlaying));
     EXPECT_FALSE(IsShown("PageSpecialOffer/Screenshot"));
     Press("ButOfferInstall", 0);
-    EXPECT_THAT(Sent("/ETClick", "KibuAdId"), ElementsAre(game->_kibuAdId())) << "reported at the tap";
+    EXPECT_THAT(Sent("/ETClick", "KibuAdId"), IsEmpty()) << "nothing before a parent has answered";
     AnswerGate(true);
+    EXPECT_THAT(Sent("/ETClick", "KibuAdId"), ElementsAre(game->_kibuAdId()));
     EXPECT_THAT(device.launcher->opened, ElementsAre(server.Addresses().click + game->_urlClick()));
     EXPECT_TRUE(IsPlaying());
     EXPECT_THAT(events, ElementsAre("before"));

@@ -38,7 +38,7 @@ void ViewGoCategory::OnViewUpdate() {
 void ViewGoCategory::OnClick(AButton& aButton) {
     switch (aButton._eButton()) {
         case EButton::_MUSIC: mc_detail->SetAudioMute(); break;
-        case EButton::_REDIRECT: Install(); break;
+        case EButton::_REDIRECT: IsParentControl(nullptr, {this, &ViewGoCategory::Install}); break;
         case EButton::_QUIT:
             if (IsDetailOpen()) {
                 CloseDetail();

@@ -51,7 +51,9 @@ void ViewGoMyGames::SetMyGames(const std::vector<std::shared_ptr<RuleGameAll>>& 
     mc_likeGames->FindOtherGames(games);
 }
 
-void ViewGoMyGames::ClickItem(const std::string& package) { OpenGame(package, EAdUnitType::_BANNER); }
+void ViewGoMyGames::ClickItem(const std::string& package) {
+    IsParentControl(nullptr, {this, [this, package] { OpenGame(package, EAdUnitType::_BANNER); }});
+}
 
 void ViewGoMyGames::ClickLikeItem(const std::string& urlClick) {
     IsParentControl(nullptr, [urlClick] { OpenURLMarket(urlClick); });
