@@ -43,6 +43,9 @@ BACKEND_HEADER = re.compile(r"(SDL\w*|GL|GLES\d*|EGL|KHR|curl|libav\w*|libsw\w*|
 # Where the includes of tools and tests are found, besides src/.
 OTHER_ROOTS = {"playtest": "tools", "play": "tests", "support": "tests"}
 
+# The first folders of our own includes; any other quoted name is a library's.
+OUR_ROOTS = {"platform", "sdk", "framework", "scenes", "standins", "app", *OTHER_ROOTS}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -100,6 +103,7 @@ def problem(source, included):
 
 def check_file(root, file):
     """The lines of one file that break the direction, each as 'FILE:LINE: what is wrong'."""
+    root = Path(root)
     relative = file.relative_to(root).as_posix()
     in_src = relative.startswith("src/")
     in_backends = relative.startswith("src/platform/backends/")
@@ -108,21 +112,39 @@ def check_file(root, file):
         match = INCLUDE.match(line)
         if not match:
             continue
-        bracket, included = match.groups()
+        bracket, written = match.groups()
+        included = written
         where = f"{relative}:{number}: "
         if bracket == "<":
             if not in_backends and BACKEND_HEADER.match(included):
-                errors.append(where + f"<{included}>: only platform/backends includes SDL, GL, curl or libav")
+                errors.append(where + f"<{written}>: only platform/backends includes SDL, GL, curl or libav")
+            continue
+        # The compiler looks for a quoted name beside the including file first, then along the include
+        # path: a name beside it is taken as the file it is, and one that does not begin with a folder of
+        # ours is a library's header, held to the same rule as one in <>.
+        beside = (file.parent / included).resolve()
+        if beside.is_file():
+            if not beside.is_relative_to(root.resolve()):
+                continue
+            found = beside.relative_to(root.resolve()).as_posix()
+            if found.split("/")[0] != "src":
+                if in_src:
+                    errors.append(where + f'"{written}": src/ knows nothing of {found.split("/")[0]}/')
+                continue
+            included = found[len("src/") :]
+        elif included.split("/")[0] not in OUR_ROOTS:
+            if not in_backends and BACKEND_HEADER.match(included):
+                errors.append(where + f'"{written}": only platform/backends includes SDL, GL, curl or libav')
             continue
         first = included.split("/")[0]
         if first in OTHER_ROOTS:
             if in_src:
-                errors.append(where + f'"{included}": src/ knows nothing of {OTHER_ROOTS[first]}/')
+                errors.append(where + f'"{written}": src/ knows nothing of {OTHER_ROOTS[first]}/')
             continue
         if in_src:
             why = problem(relative[len("src/") :], included)
             if why:
-                errors.append(where + f'"{included}": {why}')
+                errors.append(where + f'"{written}": {why}')
     return errors
 
 

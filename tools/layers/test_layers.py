@@ -72,6 +72,22 @@ class LayersTest(unittest.TestCase):
             "tools/playtest/driver.cpp:2: <GLES3/gl3.h>: only platform/backends includes SDL, GL, curl or libav",
         ])
 
+    def test_quoted_names_are_found_as_the_compiler_finds_them(self):
+        errors = self.check({
+            NAPKIN: '#include "napkin.h"\n#include "../bathroom/duck.h"\n#include "SDL2/SDL.h"\n'
+                    '#include "../../../../tools/playtest/driver.h"\n#include "../../common/sway.h"\n',
+            "src/scenes/rooms/kitchen/napkin.h": "",
+            "src/scenes/rooms/bathroom/duck.h": "",
+            "src/scenes/common/sway.h": "",
+            "src/platform/backends/sdl_audio.cpp": '#include "SDL.h"\n',
+            "tools/playtest/driver.h": "",
+        })
+        self.assertEqual(errors, [
+            f'{NAPKIN}:2: "../bathroom/duck.h": a scene includes no other scene',
+            f'{NAPKIN}:3: "SDL2/SDL.h": only platform/backends includes SDL, GL, curl or libav',
+            f'{NAPKIN}:4: "../../../../tools/playtest/driver.h": src/ knows nothing of tools/',
+        ])
+
     def test_the_checkout_keeps_the_direction(self):
         self.assertEqual(layers.check(Path(__file__).resolve().parents[2]), [])
 
