@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "play/play_test.h"
 #include "sdk/api/vidu_zev.h"
@@ -51,11 +52,18 @@ TEST_P(BannerClearance, NothingToTouchLiesUnderTheBanner) {
     }
 }
 
-// The menu has no banner.
-INSTANTIATE_TEST_SUITE_P(EveryLevel, BannerClearance,
-                         testing::Values(LEVEL_TYPE::Start, GameSelect, Kitchen, Gameroom, Bathroom, Bedroom,
-                                         Game_Balloons, Game_Runner, Game_Jump, Game_Memory, Game_SortBySize,
-                                         Game_SortByColor, Game_Animals, Game_Unicorn, Game_Cats, Game_Space),
+/// Every level of the list but the menu, which has no banner.
+std::vector<LEVEL_TYPE> LevelsWithBanner() {
+    std::vector<LEVEL_TYPE> levels;
+    for (const LevelInfo& level : kLevels) {
+        if (level.id != Menu) {
+            levels.push_back(level.id);
+        }
+    }
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, BannerClearance, testing::ValuesIn(LevelsWithBanner()),
                          [](const auto& level) { return std::string(EnumName(level.param)); });
 
 }  // namespace
