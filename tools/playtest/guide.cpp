@@ -28,6 +28,12 @@ std::string_view ButtonTowards(LEVEL_TYPE goal, LEVEL_TYPE here) {
     return level->from == here ? level->door : ButtonTowards(level->from, here);
 }
 
+/// The games are the levels behind the game selection's windows.
+bool IsGame(LEVEL_TYPE level) {
+    const LevelInfo* listed = FindLevel(level);
+    return listed && listed->from == GameSelect;
+}
+
 bool ClosesKitScreen(const Touchable& touchable) {
     constexpr std::array kRoles{EButton::_QUIT,          EButton::_CLOSED, EButton::_BACK,
                                 EButton::_LAITER,        EButton::_CANCEL, EButton::_ADS_CLOSED,
@@ -55,8 +61,7 @@ void Guide::GoTo(LEVEL_TYPE level) {
                    touchable.Name() == kResultButton;
         });
         // Some games have no button until their time is up.
-        const bool isThere =
-            Driver::IsRevealed(level) && (door != touchables.end() || level >= Game_Balloons);
+        const bool isThere = Driver::IsRevealed(level) && (door != touchables.end() || IsGame(level));
         if (!closers.empty()) {
             _driver.Tap(closers[glance % closers.size()].point);  // in turn: a backdrop may do nothing
         } else if (isThere) {
