@@ -34,7 +34,7 @@ private:
 
 void PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFrameShown) {
     Display::Open({.title = kTitle, .isOffscreen = false, .isFullscreen = isFullscreen});
-    Provide(OpenSdlAudio());
+    Provide(OpenSdlAudioInBackground());
     Provide<IAddressOpener>(std::make_shared<SdlAddressOpener>());
     Device::Current().language = ReadSystemLanguage();
 

@@ -9,7 +9,9 @@ AudioBackend& AudioBackend::Current() {
     return provided != nullptr ? *provided : Service<AudioBackend>();
 }
 
-std::unique_ptr<Voice> AudioBackend::Play(const AudioClip&, bool, float) { return std::make_unique<Voice>(); }
+std::unique_ptr<Voice> AudioBackend::Play(const AudioClip&, bool, float, float) {
+    return std::make_unique<Voice>();
+}
 
 std::unique_ptr<PcmVoice> AudioBackend::OpenPcm(int, int) { return std::make_unique<PcmVoice>(); }
 

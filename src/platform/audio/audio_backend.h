@@ -33,7 +33,8 @@ public:
     static AudioBackend& Current();
 
     virtual ~AudioBackend() = default;
-    virtual std::unique_ptr<Voice> Play(const AudioClip& clip, bool isLoop, float volume);
+    /// `from` is seconds into the clip.
+    virtual std::unique_ptr<Voice> Play(const AudioClip& clip, bool isLoop, float volume, float from);
     virtual std::unique_ptr<PcmVoice> OpenPcm(int sampleRate, int channels);
 };
 

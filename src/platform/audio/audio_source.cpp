@@ -51,7 +51,7 @@ void AudioSource::Play() {
     }
     _playing = clip;
     _isLooping = isLoop;
-    _voice = AudioBackend::Current().Play(*clip, isLoop, _volume);
+    _voice = AudioBackend::Current().Play(*clip, isLoop, _volume, 0);
     AnyStarted().Raise(clip->Name());
 }
 

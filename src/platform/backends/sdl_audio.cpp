@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/late_audio.h"
 #include "platform/backends/vorbis_file.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
@@ -75,8 +79,12 @@ private:
 
 class FileFeed final : public Feed {
 public:
-    FileFeed(std::unique_ptr<VorbisFile> file, bool isLoop)
-        : Feed(file->SampleRate(), file->Channels()), _file(std::move(file)), _isLoop(isLoop) {}
+    FileFeed(std::unique_ptr<VorbisFile> file, bool isLoop, float from)
+        : Feed(file->SampleRate(), file->Channels()), _file(std::move(file)), _isLoop(isLoop) {
+        if (from > 0) {
+            _file->Seek(from);
+        }
+    }
 
 private:
     bool Refill() override {
@@ -106,7 +114,7 @@ public:
     Mixer() { Engine::Current().pauseChanged.Add({this, &Mixer::SetSuspended}); }
     ~Mixer() override;
 
-    std::unique_ptr<Voice> Play(const AudioClip& clip, bool isLoop, float volume) override;
+    std::unique_ptr<Voice> Play(const AudioClip& clip, bool isLoop, float volume, float from) override;
     std::unique_ptr<PcmVoice> OpenPcm(int sampleRate, int channels) override;
 
     /// Gives the number of the mixer channel that is now `channel`'s.
@@ -181,16 +189,17 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<Voice> Mixer::Play(const AudioClip& clip, bool isLoop, float volume) {
-    if (clip.Length() <= kLongestCachedClip) {
+std::unique_ptr<Voice> Mixer::Play(const AudioClip& clip, bool isLoop, float volume, float from) {
+    // A cached chunk plays from its start only.
+    if (clip.Length() <= kLongestCachedClip && from <= 0) {
         if (Mix_Chunk* chunk = Cached(clip.Path())) {
             return std::make_unique<Channel>(shared_from_this(), *chunk, isLoop, volume, nullptr);
         }
     } else if (std::unique_ptr<VorbisFile> file = VorbisFile::Open(clip.Path())) {
-        return Stream(std::make_unique<FileFeed>(std::move(file), isLoop), volume);
+        return Stream(std::make_unique<FileFeed>(std::move(file), isLoop, from), volume);
     }
     Log::Error("cannot play " + clip.Name());
-    return AudioBackend::Play(clip, isLoop, volume);
+    return AudioBackend::Play(clip, isLoop, volume, from);
 }
 
 std::unique_ptr<PcmVoice> Mixer::OpenPcm(int sampleRate, int channels) {
@@ -228,20 +237,59 @@ void Mixer::SetSuspended(bool isSuspended) {
     }
 }
 
-}  // namespace
-
-std::shared_ptr<AudioBackend> OpenSdlAudio() {
+/// Empty when the device is open; otherwise why not.
+std::string OpenDevice() {
     constexpr int kExactFormat = 0;
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr,
                                          kExactFormat) == 0) {
-        return std::make_shared<Mixer>();
+        return {};
     }
-    Log::Warn(std::string("no sound device, so the game is silent: ") + SDL_GetError());
+    std::string error = SDL_GetError();
     if (hasDriver) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    return error.empty() ? "unknown error" : error;
+}
+
+std::shared_ptr<AudioBackend> MixerOn(const std::string& openingError) {
+    if (openingError.empty()) {
+        return std::make_shared<Mixer>();
+    }
+    Log::Warn("no sound device, so the game is silent: " + openingError);
     return nullptr;
+}
+
+/// The device being opened on a thread of its own. One that is open when nobody took it is closed again.
+class DeviceOpening {
+public:
+    DeviceOpening() : _error(std::async(std::launch::async, &OpenDevice)) {}
+    DeviceOpening(const DeviceOpening&) = delete;
+    DeviceOpening& operator=(const DeviceOpening&) = delete;
+    ~DeviceOpening() {
+        if (_error.valid() && _error.get().empty()) {
+            Mix_CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+
+    std::optional<std::shared_ptr<AudioBackend>> Poll() {
+        if (!_error.valid() || _error.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return std::nullopt;
+        }
+        return MixerOn(_error.get());
+    }
+
+private:
+    std::future<std::string> _error;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioBackend> OpenSdlAudio() { return MixerOn(OpenDevice()); }
+
+std::shared_ptr<AudioBackend> OpenSdlAudioInBackground() {
+    return LateAudio::Make([opening = std::make_shared<DeviceOpening>()] { return opening->Poll(); });
 }
 
 }  // namespace kibu

@@ -11,4 +11,8 @@ namespace kibu {
 /// sound device it says so in the log and gives null, which `Provide` takes as silence.
 std::shared_ptr<AudioBackend> OpenSdlAudio();
 
+/// The same, with the device opened on another thread: what plays before it is open is heard from where it
+/// has got to once it is.
+std::shared_ptr<AudioBackend> OpenSdlAudioInBackground();
+
 }  // namespace kibu

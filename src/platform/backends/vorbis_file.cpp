@@ -38,4 +38,6 @@ std::size_t VorbisFile::Read(std::span<char> buffer) {
 
 void VorbisFile::Rewind() { ov_pcm_seek(_file.get(), 0); }
 
+void VorbisFile::Seek(double seconds) { ov_time_seek(_file.get(), seconds); }
+
 }  // namespace kibu

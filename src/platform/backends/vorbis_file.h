@@ -23,6 +23,8 @@ public:
     /// Decodes interleaved 16-bit samples. Gives the number of bytes, which is 0 at the end.
     std::size_t Read(std::span<char> buffer);
     void Rewind();
+    /// To `seconds` from the start.
+    void Seek(double seconds);
 
 private:
     explicit VorbisFile(std::unique_ptr<OggVorbis_File> file);

@@ -2,10 +2,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/late_audio.h"
 #include "platform/backends/sdl_audio.h"
 #include "support/engine_test.h"
 
@@ -65,15 +69,80 @@ TEST_F(AudioTest, APauseNeverLooksLikeTheEnd) {
     EXPECT_NEAR(source->Position(), 0.3f, kFrame);
 }
 
+/// A device that tells what it was asked to play.
+struct Recorder final : AudioBackend {
+    struct Played {
+        std::string clip;
+        bool isLoop;
+        float volume;
+        float from;
+        bool isPaused = false;
+    };
+    struct Line final : Voice {
+        explicit Line(Played& played) : played(played) {}
+        void SetVolume(float volume) override { played.volume = volume; }
+        void SetPaused(bool isPaused) override { played.isPaused = isPaused; }
+        Played& played;
+    };
+
+    std::unique_ptr<Voice> Play(const AudioClip& clip, bool isLoop, float volume, float from) override {
+        return std::make_unique<Line>(played.emplace_back(Played{clip.Name(), isLoop, volume, from}));
+    }
+
+    std::deque<Played> played;
+};
+
+TEST_F(AudioTest, WhatPlaysBeforeTheDeviceIsOpenGoesOnInItFromWhereItHasGot) {
+    const auto device = std::make_shared<Recorder>();
+    bool isOpen = false;
+    Provide<AudioBackend>(LateAudio::Make([&]() -> std::optional<std::shared_ptr<AudioBackend>> {
+        return isOpen ? std::optional(device) : std::nullopt;
+    }));
+    const Ref<AudioSource> loop = Playing(kTune, true, 0.5f);
+    const Ref<AudioSource> paused = Playing(kOtherTune);
+    const Ref<AudioSource> ended = Playing(kEffect);
+    const Ref<AudioSource> stopped = Playing(kOtherTune);
+    const float effect = ended->clip->Length();
+    Run(0.3f);
+    paused->Pause();
+    stopped->Stop();
+    Run(effect);
+    EXPECT_TRUE(loop->IsPlaying());
+    EXPECT_FALSE(ended->IsPlaying());
+    EXPECT_TRUE(device->played.empty());
+
+    isOpen = true;
+    Run(kFrame);
+    ASSERT_EQ(device->played.size(), 2u) << "neither the ended nor the stopped one is heard";
+    const Recorder::Played& tune = device->played[0];
+    EXPECT_EQ(tune.clip, kTune);
+    EXPECT_TRUE(tune.isLoop);
+    EXPECT_FLOAT_EQ(tune.volume, 0.5f);
+    EXPECT_NEAR(tune.from, std::fmod(0.3f + effect, loop->clip->Length()), 2 * kFrame);
+    EXPECT_EQ(device->played[1].clip, kOtherTune);
+    EXPECT_NEAR(device->played[1].from, 0.3f, 2 * kFrame);
+    EXPECT_TRUE(device->played[1].isPaused);
+
+    loop->SetVolume(1);
+    paused->Resume();
+    EXPECT_FLOAT_EQ(tune.volume, 1);
+    EXPECT_FALSE(device->played[1].isPaused);
+    EXPECT_TRUE(loop->IsPlaying());
+    Playing(kEffect);
+    EXPECT_EQ(device->played.back().clip, kEffect) << "once it is open, the device plays at once";
+}
+
 /// Listens to what the mixer hands to a device that plays nothing.
 class MixerTest : public AudioTest {
 protected:
     MixerTest() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         Provide(OpenSdlAudio());
-        Mix_SetPostMix(&MixerTest::Hear, this);
+        Listen();
     }
     ~MixerTest() override { Mix_SetPostMix(nullptr, nullptr); }
+
+    void Listen() { Mix_SetPostMix(&MixerTest::Hear, this); }
 
     /// The loudest sample in the next few buffers.
     int Peak() {
@@ -121,6 +190,23 @@ TEST_F(MixerTest, TunesAndEffectsSoundTogetherEachAtItsOwnVolume) {
     EXPECT_GT(Peak(), 0);
     sources[1]->Stop();
     EXPECT_EQ(Peak(), 0) << "the app's return must not resume a paused source";
+}
+
+TEST_F(MixerTest, ATuneStartedWhileTheDeviceIsOpeningIsHeardOnceItIsOpen) {
+    Provide<AudioBackend>(nullptr);
+    Provide(OpenSdlAudioInBackground());
+    const Ref<AudioSource> tune = Playing(kTune, true);
+    const Ref<AudioSource> effect = Playing(kEffect, false, 0);
+    for (int frame = 0; frame < 600 && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Run(kFrame);
+    Listen();
+    EXPECT_GT(Peak(), 0);
+    tune->Stop();
+    EXPECT_EQ(Peak(), 0) << "the effect at volume 0 is handed over too";
+    effect->SetVolume(1);
+    EXPECT_GT(Peak(), 0);
 }
 
 TEST_F(MixerTest, QueuedSamplesArePlayedUntilTheyAreDropped) {
