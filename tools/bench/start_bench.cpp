@@ -1,6 +1,10 @@
-// Starts the app as `kibu` does, in a window and on the real clock, stays in the menu a while, and prints one
-// JSON line. Moments are seconds on the system's monotonic clock, since only the caller knows when the
-// process began.
+// Starts the app as `kibu` does, in a window and on the real clock, and prints JSON lines. Moments are
+// seconds on the system's monotonic clock, since only the caller knows when the process began.
+//
+// Without `--rest` it stays in the menu a while and prints one line on the start. With `--rest PLACE` it goes
+// to PLACE (`settings`, or a level's name), prints one line once it is there and still, and stays for
+// `--stay` seconds, so that the caller can read what the process spends there.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,13 +13,19 @@
 
 #include "app/command_line.h"
 #include "app/window_loop.h"
+#include "framework/flow/game_main_class.h"
+#include "framework/flow/level_manager.h"
+#include "platform/scene/templates.h"
 #include "playtest/driver.h"
+#include "sdk/api/settings.h"
 
 namespace kibu {
 namespace {
 
 constexpr double kPatience = 60;  // seconds
 constexpr double kStay = 4;
+constexpr double kSettle = 2;  // for what a place shows when it opens
+constexpr const char* kSettings = "settings";
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -36,38 +46,95 @@ struct Mark {
     double mainThreadCpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 };
 
-bool IsMenuTouchable() { return Driver::IsRevealed(LEVEL_TYPE::Menu) && !Driver::Touchables().empty(); }
+bool IsTouchable(LEVEL_TYPE level) { return Driver::IsRevealed(level) && !Driver::Touchables().empty(); }
 
-void Print(const Mark& first, const Mark& menu, const Mark& last) {
+/// From the first frame of the first level, which begins its reveal, to the end of the reveal.
+class Reveal {
+public:
+    void See(double frameTime) {
+        const bool isRevealing = GameMainClass::instance && GameMainClass::instance->IsSceneChange();
+        if (_isOver || !(isRevealing || _last)) {
+            return;
+        }
+        if (_last) {
+            _longest = std::max(_longest, frameTime - *_last);
+        }
+        _last = frameTime;
+        _isOver = !isRevealing;
+    }
+    double Longest() const { return _longest; }
+
+private:
+    std::optional<double> _last;
+    double _longest = 0;
+    bool _isOver = false;
+};
+
+void PrintStart(const Mark& first, const Mark& menu, const Mark& last, const Reveal& reveal) {
     const double stay = last.time - menu.time;
     std::printf(R"({"first_frame_at": %.4f, "menu_at": %.4f, "frames_per_second": %.1f, "cores": %.2f, )"
-                R"("main_thread_cores": %.2f})"
+                R"("main_thread_cores": %.2f, "reveal_frame_max_ms": %.1f})"
                 "\n",
                 first.time, menu.time, static_cast<double>(last.frame - menu.frame) / stay,
-                (last.cpu - menu.cpu) / stay, (last.mainThreadCpu - menu.mainThreadCpu) / stay);
+                (last.cpu - menu.cpu) / stay, (last.mainThreadCpu - menu.mainThreadCpu) / stay,
+                reveal.Longest() * 1000);
 }
 
 void Measure(int count, char** arguments) {
     AppOptions options;
-    if (!CommandLine("Measures the start of the game, and its pace in the menu.", options)
-             .Parse(count, arguments)) {
+    std::string rest;
+    std::string stay = "10";
+    CommandLine commandLine("Measures the start of the game, and its pace in the menu or at rest elsewhere.",
+                            options);
+    commandLine.Add("--rest", rest, "Where to rest: settings, or a level such as GameSelect");
+    commandLine.Add("--stay", stay, "Seconds to stay there");
+    if (!commandLine.Parse(count, arguments)) {
         return;
     }
+    const bool isResting = !rest.empty();
+    const bool isInSettings = rest == kSettings;
+    LEVEL_TYPE level = LEVEL_TYPE::Menu;
+    if (isResting && !isInSettings) {
+        const std::optional<LEVEL_TYPE> named = EnumFromName<LEVEL_TYPE>(rest);
+        if (!named) {
+            throw PlayError("there is no level " + rest);
+        }
+        level = *named;
+    }
+    const double stayed = std::stod(stay);
+
     App app(options);
+    if (const auto manager = Templates::Load<LevelManager>(App::kGameScene)) {
+        manager->_levelAwake = level;
+    }
     long frames = 0;
+    Reveal reveal;
     std::optional<Mark> first;
-    std::optional<Mark> menu;
+    std::optional<Mark> arrived;
+    std::optional<double> restedAt;
     PlayInWindow(app, false, [&] {
         const Mark now{++frames};
         first = first.value_or(now);
-        if (!menu && IsMenuTouchable()) {
-            menu = now;
+        reveal.See(now.time);
+        if (!arrived && IsTouchable(level)) {
+            arrived = now;
+            if (isInSettings) {
+                ISettings::_this->Show(false, {}, {}, {}, {});
+            }
         }
-        if (menu && now.time - menu->time >= kStay) {
-            Print(*first, *menu, now);
+        if (!isResting && arrived && now.time - arrived->time >= kStay) {
+            PrintStart(*first, *arrived, now, reveal);
             app.Close();
-        } else if (now.time - first->time > kPatience) {
-            throw PlayError("the menu does not become touchable");
+        } else if (isResting && arrived && !restedAt && now.time - arrived->time >= kSettle) {
+            restedAt = now.time;
+            std::printf(R"({"rest_at": %.4f})"
+                        "\n",
+                        now.time);
+            std::fflush(stdout);
+        } else if (restedAt && now.time - *restedAt >= stayed) {
+            app.Close();
+        } else if (!arrived && now.time - first->time > kPatience) {
+            throw PlayError("the level " + std::string(EnumName(level)) + " does not become touchable");
         }
     });
 }

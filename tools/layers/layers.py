@@ -40,6 +40,9 @@ BACKENDS_KNOWN_BY = {"platform", "platform/backends", "app"}
 # System headers of the libraries that only the backends may see.
 BACKEND_HEADER = re.compile(r"(SDL\w*|GL|GLES\d*|EGL|KHR|curl|libav\w*|libsw\w*|vorbis|ogg)[/._]")
 
+# Programs that use none of the game, such as the bare window the game is measured against.
+OUTSIDE_THE_GAME = {"tools/bench/bare_window.cpp"}
+
 # Where the includes of tools and tests are found, besides src/.
 OTHER_ROOTS = {"playtest": "tools", "play": "tests", "support": "tests"}
 
@@ -106,7 +109,7 @@ def check_file(root, file):
     root = Path(root)
     relative = file.relative_to(root).as_posix()
     in_src = relative.startswith("src/")
-    in_backends = relative.startswith("src/platform/backends/")
+    in_backends = relative.startswith("src/platform/backends/") or relative in OUTSIDE_THE_GAME
     errors = []
     for number, line in enumerate(file.read_text(errors="replace").splitlines(), 1):
         match = INCLUDE.match(line)
