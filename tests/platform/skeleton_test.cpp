@@ -264,6 +264,19 @@ TEST_F(SkeletonTest, OtherSpritesLieBetweenSlotsAndKeysReorderAndTintThem) {
     EXPECT_GT(middle().b, 0.5f);
 }
 
+TEST_F(SkeletonTest, AHiddenSkeletonsPagesAreLoadedWithThoseOfItsLevel) {
+    SceneObject::Create("Camera")->Add<Camera>();
+    const Ref<SceneObject> level = Make(R"({"name": "Level", "children": [
+        {"name": "Baby", "active": false, "include": "scenes/common/baby/baby"}]})");
+    Display::Draw();
+    Display::Preload(*level);
+    EXPECT_GT(Display::Draw().pagesUploaded, 0);
+    level->Find("Baby")->SetActive(true);
+    const FrameStats shown = Display::Draw();
+    EXPECT_GT(shown.drawCalls, 0);
+    EXPECT_EQ(shown.pagesUploaded, 0) << "the baby's page was on the card before the baby showed";
+}
+
 TEST_F(SkeletonTest, TheBabyBreathesAndBlinksOnlyWithOpenEyes) {
     const Ref<SceneObject> baby = Instantiate(Templates::Load("scenes/common/baby/baby"));
     skeleton = baby->Get<SkeletonAnimation>();

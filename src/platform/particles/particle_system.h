@@ -75,6 +75,11 @@ public:
 
     Rect LocalBounds() const override { return Rect::Around({0, 0}, area); }
     void Submit(DrawList& list) const override;
+    void ListPages(std::vector<std::shared_ptr<const Page>>& pages) const override {
+        for (const SpritePtr& each : sprites) {
+            AddPageOf(each.get(), pages);
+        }
+    }
 
 private:
     struct Particle {

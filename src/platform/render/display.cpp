@@ -99,7 +99,7 @@ struct Output {
         list.BeginFrame(viewSize);
         DrawScene(list);
         GpuFrame& frame = list.Frame();
-        pages.Prepare(frame.calls, Service<Preloaded>().Pages());
+        const int uploaded = pages.Prepare(frame.calls, Service<Preloaded>().Pages());
 
         const PixelRect whole(0, 0, viewSize);
         std::vector<PixelRect> areas{whole};
@@ -115,7 +115,8 @@ struct Output {
             gpu.Draw(frame, surface, view, areas);
         }
         FrameStats stats{.drawCalls = areas.empty() ? 0 : static_cast<int>(frame.calls.size()),
-                         .areas = areas};
+                         .areas = areas,
+                         .pagesUploaded = uploaded};
         isShowPending = isShowPending || !areas.empty();
         shown.Keep(frame, viewSize);
         shownSurface = surface;
@@ -158,10 +159,9 @@ void Display::Open(const DisplayOptions& options) {
 void Display::Preload(SceneObject& root) {
     Preloaded& preloaded = Service<Preloaded>() = {&root};
     for (const SceneObject* object : root.Tree()) {
-        if (const auto renderer = object->Get<SpriteRenderer>(); renderer && renderer->sprite) {
-            const std::shared_ptr<const Page>& page = renderer->sprite->GetTexture()->GetSource().page;
-            if (std::ranges::count(preloaded.pages, page) == 0) {
-                preloaded.pages.push_back(page);
+        for (const auto& component : object->Components()) {
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+                renderer->ListPages(preloaded.pages);
             }
         }
     }

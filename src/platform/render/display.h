@@ -22,6 +22,7 @@ struct FrameStats {
     /// What was drawn, in pixels of the view from its lower left corner: x, y, width, height. Empty when the
     /// picture stayed as it was.
     std::vector<glm::ivec4> areas;
+    int pagesUploaded = 0;
 };
 
 /// It ends with the engine.

@@ -20,8 +20,9 @@ PageCache::~PageCache() {
     }
 }
 
-void PageCache::Prepare(std::span<GpuFrame::Call> calls, std::span<const std::shared_ptr<const Page>> ready) {
+int PageCache::Prepare(std::span<GpuFrame::Call> calls, std::span<const std::shared_ptr<const Page>> ready) {
     ++_frame;
+    _uploads = 0;
     // First, since a new page may have the address of one that is gone.
     for (auto entry = _entries.begin(); entry != _entries.end();) {
         entry = entry->second.page.expired() ? Drop(entry) : std::next(entry);
@@ -39,6 +40,7 @@ void PageCache::Prepare(std::span<GpuFrame::Call> calls, std::span<const std::sh
     for (const auto& page : ready) {
         TextureOf(*page);
     }
+    return _uploads;
 }
 
 void PageCache::MarkUsed(const Page& page) {
@@ -76,6 +78,7 @@ void PageCache::MakeRoom() {
 }
 
 GpuTextureId PageCache::Upload(const Page& page) {
+    ++_uploads;
     const GpuTextureId texture = _gpu.CreateTexture(page.Size(), page.Levels());
     Guarded([&] {
         page.Read([&](const Page::Strip& strip) {

@@ -17,8 +17,8 @@ public:
     PageCache& operator=(const PageCache&) = delete;
 
     /// Gives each call the texture of its page. What one frame needs, and what is to be `ready` for a later
-    /// one, is loaded even beyond the budget.
-    void Prepare(std::span<GpuFrame::Call> calls, std::span<const std::shared_ptr<const Page>> ready);
+    /// one, is loaded even beyond the budget. Gives the number of pages that it uploaded.
+    int Prepare(std::span<GpuFrame::Call> calls, std::span<const std::shared_ptr<const Page>> ready);
 
 private:
     struct Entry {
@@ -37,6 +37,7 @@ private:
 
     Gpu& _gpu;
     Entries _entries;
+    int _uploads = 0;
     std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
 };

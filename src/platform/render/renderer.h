@@ -2,6 +2,9 @@
 // hierarchy is.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
@@ -33,6 +36,11 @@ public:
     Rect Bounds() const { return Object().ToWorld().Bounds(LocalBounds()); }
 
     virtual void Submit(DrawList& list) const = 0;
+    /// The pages of all it may draw, hidden parts too, so that they can be on the card before they show.
+    virtual void ListPages(std::vector<std::shared_ptr<const Page>>& /*pages*/) const {}
 };
+
+/// The page of the sprite, once.
+void AddPageOf(const Sprite* sprite, std::vector<std::shared_ptr<const Page>>& pages);
 
 }  // namespace kibu

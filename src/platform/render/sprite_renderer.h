@@ -25,6 +25,9 @@ public:
 
     Rect LocalBounds() const override;
     void Submit(DrawList& list) const override;
+    void ListPages(std::vector<std::shared_ptr<const Page>>& pages) const override {
+        AddPageOf(sprite.get(), pages);
+    }
 
 private:
     Affine Flip() const;

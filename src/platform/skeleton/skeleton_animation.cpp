@@ -348,6 +348,12 @@ Rect SkeletonAnimation::LocalBounds() const {
     return all.value_or(Rect{});
 }
 
+void SkeletonAnimation::ListPages(std::vector<std::shared_ptr<const Page>>& pages) const {
+    for (const SpritePtr& picture : _data->pictures) {
+        AddPageOf(picture.get(), pages);
+    }
+}
+
 void SkeletonAnimation::Submit(DrawList& list) const {
     const float z = Object().Position().z;
     for (const Piece& piece : Pieces()) {

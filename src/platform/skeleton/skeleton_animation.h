@@ -73,6 +73,7 @@ public:
 
     Rect LocalBounds() const override;
     void Submit(DrawList& list) const override;
+    void ListPages(std::vector<std::shared_ptr<const Page>>& pages) const override;
 
 protected:
     void OnCreate() override;
