@@ -48,25 +48,25 @@ struct Mark {
 
 bool IsTouchable(LEVEL_TYPE level) { return Driver::IsRevealed(level) && !Driver::Touchables().empty(); }
 
-/// From the first frame of the first level, which begins its reveal, to the end of the reveal.
+/// The frames of the first level's reveal, from the one that begins it to the one that ends it.
 class Reveal {
 public:
+    /// Once a frame has been shown.
     void See(double frameTime) {
         const bool isRevealing = GameMainClass::instance && GameMainClass::instance->IsSceneChange();
-        if (_isOver || !(isRevealing || _last)) {
-            return;
-        }
-        if (_last) {
+        if (_last && (isRevealing || _wasRevealing) && !_isOver) {
             _longest = std::max(_longest, frameTime - *_last);
+            _isOver = !isRevealing;
         }
+        _wasRevealing = isRevealing;
         _last = frameTime;
-        _isOver = !isRevealing;
     }
     double Longest() const { return _longest; }
 
 private:
     std::optional<double> _last;
     double _longest = 0;
+    bool _wasRevealing = false;
     bool _isOver = false;
 };
 
@@ -88,6 +88,8 @@ void Measure(int count, char** arguments) {
                             options);
     commandLine.Add("--rest", rest, "Where to rest: settings, or a level such as GameSelect");
     commandLine.Add("--stay", stay, "Seconds to stay there");
+    std::string shot;
+    commandLine.Add("--shot", shot, "A PNG of the place once it is reached, to see that it is the right one");
     if (!commandLine.Parse(count, arguments)) {
         return;
     }
@@ -104,8 +106,11 @@ void Measure(int count, char** arguments) {
     const double stayed = std::stod(stay);
 
     App app(options);
-    if (const auto manager = Templates::Load<LevelManager>(App::kGameScene)) {
-        manager->_levelAwake = level;
+    // Loading the game scene's template before the start would make the start look quicker.
+    if (level != LEVEL_TYPE::Menu) {
+        if (const auto manager = Templates::Load<LevelManager>(App::kGameScene)) {
+            manager->_levelAwake = level;
+        }
     }
     long frames = 0;
     Reveal reveal;
@@ -127,6 +132,9 @@ void Measure(int count, char** arguments) {
             app.Close();
         } else if (isResting && arrived && !restedAt && now.time - arrived->time >= kSettle) {
             restedAt = now.time;
+            if (!shot.empty()) {
+                Driver::Shot(shot);
+            }
             std::printf(R"({"rest_at": %.4f})"
                         "\n",
                         now.time);

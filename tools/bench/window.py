@@ -18,7 +18,7 @@ STARTS = 3
 PLACES = [
     ("Menu", "menu", ("x", 2.5)),
     ("GameSelect", "game selection", None),
-    ("settings", "settings, still", ("cores", 0.1)),
+    ("settings", "settings gate, still", ("cores", 0.1)),
     ("Game_Balloons", "moving game", None),
 ]
 # The fades on the way to the menu, in seconds: the start scene covers the screen (a step of 1.233 a second
@@ -79,7 +79,7 @@ def mark(value, most):
 
 
 def print_row(name, cells):
-    print(f"{name:<22}" + "".join(f"{cell:>16}" for cell in cells), flush=True)
+    print(f"{name:<24}" + "".join(f"{cell:>16}" for cell in cells), flush=True)
 
 
 def main():
