@@ -263,7 +263,13 @@ std::shared_ptr<AudioBackend> MixerOn(const std::string& openingError) {
 /// The device being opened on a thread of its own. One that is open when nobody took it is closed again.
 class DeviceOpening {
 public:
-    DeviceOpening() : _error(std::async(std::launch::async, &OpenDevice)) {}
+    DeviceOpening()
+        : _error(std::async(std::launch::async, [] {
+              std::string error = OpenDevice();
+              SDL_TLSCleanup();  // SDL frees what it keeps for a thread by itself only in threads that it
+                                 // made
+              return error;
+          })) {}
     DeviceOpening(const DeviceOpening&) = delete;
     DeviceOpening& operator=(const DeviceOpening&) = delete;
     ~DeviceOpening() {
