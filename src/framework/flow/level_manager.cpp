@@ -229,6 +229,18 @@ void LevelManager::OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE l
         Log::Fault(fmt::format("no template for the level {}", NameOf(levelToLoad)));
         return;
     }
+    StartRoutine(CreateLevel(prefab, levelToLoad));
+}
+
+Routine LevelManager::CreateLevel(Ref<GameMainClass> prefab, LEVEL_TYPE levelToLoad) {
+    // A level begins its reveal in the frame that creates it, so its pages go to the card in the frame before.
+    Display::Preload(prefab->Object());
+    if (!Display::IsPreloaded()) {
+        co_await NextFrame();
+        if (!prefab) {
+            co_return;
+        }
+    }
     Display::Preload(CreateAtOrigin(prefab)->Object());
     UpdateBanner(levelToLoad);
 }

@@ -102,6 +102,7 @@ private:
     Ref<GameMainClass> GetPrefab(const LevelManager_BundlePath& bundlePath);
     void OfferInterstitial(const Ref<GameMainClass>& prefab, LEVEL_TYPE levelToLoad);
     void OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE levelToLoad);
+    Routine CreateLevel(Ref<GameMainClass> prefab, LEVEL_TYPE levelToLoad);
     void UpdateBanner(LEVEL_TYPE level);
 
     LEVEL_TYPE _levelPrev = LEVEL_TYPE::EXIT;

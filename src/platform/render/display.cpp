@@ -167,6 +167,12 @@ void Display::Preload(SceneObject& root) {
     }
 }
 
+bool Display::IsPreloaded() {
+    return !OpenOutput() || std::ranges::all_of(Service<Preloaded>().Pages(), [](const auto& page) {
+        return OpenOutput()->pages.IsLoaded(*page);
+    });
+}
+
 FrameStats Display::Draw() {
     Output& output = EnsureOutput();
     return output.window.IsMinimised() ? FrameStats{} : output.Draw(false);

@@ -35,6 +35,8 @@ public:
     /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as
     /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call.
     static void Preload(SceneObject& root);
+    /// True when all that `Preload` was given is on the card, or no display is open.
+    static bool IsPreloaded();
 
     /// Draws the whole scene through all enabled cameras.
     static FrameStats Draw();

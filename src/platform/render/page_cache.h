@@ -20,6 +20,11 @@ public:
     /// one, is loaded even beyond the budget. Gives the number of pages that it uploaded.
     int Prepare(std::span<GpuFrame::Call> calls, std::span<const std::shared_ptr<const Page>> ready);
 
+    bool IsLoaded(const Page& page) const {
+        const auto entry = _entries.find(&page);
+        return entry != _entries.end() && entry->second.texture != 0 && !entry->second.page.expired();
+    }
+
 private:
     struct Entry {
         std::weak_ptr<const Page> page;
