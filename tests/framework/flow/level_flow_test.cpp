@@ -12,6 +12,7 @@
 #include "framework/widgets/button_bar.h"
 #include "framework/widgets/tutorial_controller.h"
 #include "platform/net/gzip.h"
+#include "platform/render/display.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/templates.h"
 #include "sdk/api/kibu_entry.h"
@@ -262,6 +263,19 @@ TEST_F(LevelFlowTest, AdsFollowTheWayThroughTheLevels) {
         GoTo(level);
         EXPECT_EQ(kit.TakeCalls(), calls) << EnumName(level);
     }
+}
+
+TEST_F(LevelFlowTest, ALevelIsCreatedOnlyOnceItsPagesAreOnTheCard) {
+    CameraFadeController::instance->Object().Get<SpriteRenderer>()->SetEnabled(
+        true);  // the cover, as at a start
+    Display::Draw();
+    manager->LoadLevel(Kitchen);
+    EXPECT_FALSE(GameMainClass::instance);
+    EXPECT_GT(Display::Draw().pagesUploaded, 0);
+    Step();
+    ASSERT_TRUE(GameMainClass::instance);
+    EXPECT_EQ(Display::Draw().pagesUploaded, 0)
+        << "its reveal, which begins in its first frame, loads nothing";
 }
 
 TEST_F(LevelFlowTest, TheNextLevelWaitsForAnInterstitial) {
