@@ -233,7 +233,7 @@ void LevelManager::OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE l
 }
 
 Routine LevelManager::CreateLevel(Ref<GameMainClass> prefab, LEVEL_TYPE levelToLoad) {
-    // A level begins its reveal in the frame that creates it, so its pages go to the card in the frame before.
+    // A level begins its reveal in the frame that creates it, so its pages go to the card a frame before.
     Display::Preload(prefab->Object());
     if (!Display::IsPreloaded()) {
         co_await NextFrame();
