@@ -147,8 +147,10 @@ void Driver::Step() {
 void Driver::Measure(double update, bool isNewLevel) {
     if (measuresLoading && isNewLevel) {
         _loadFramesLeft = kLoadFrames;
-        _loadMilliseconds = 0;
+        // A level whose pages are not on the card yet is made a frame after its load began.
+        _loadMilliseconds = _lastUpdate;
     }
+    _lastUpdate = update;
     if (!onFrameMeasured && _loadFramesLeft == 0) {
         return;
     }

@@ -149,6 +149,7 @@ private:
     std::vector<std::string> _requests;
     int _loadFramesLeft = 0;
     double _loadMilliseconds = 0;
+    double _lastUpdate = 0;  // milliseconds
     std::unique_ptr<App> _app;
 };
 
