@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <map>
@@ -352,8 +353,17 @@ struct Gpu::Objects {
     bool holdsDeleted = false;  // a deleted texture may still be bound from the last draw
 };
 
+namespace {
+std::atomic<int> largestSide = Image::kLargestSide;
+}  // namespace
+
 Gpu::Gpu() : _objects(std::make_unique<Objects>()) {
     ReturnLargeBlocksToTheSystem();
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    if (side > 0) {
+        largestSide = side;
+    }
     glGenBuffers(_objects->buffers.size(), _objects->buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, _objects->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);
@@ -375,6 +385,8 @@ Gpu::Gpu() : _objects(std::make_unique<Objects>()) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
+
+int Gpu::LargestSide() { return largestSide; }
 
 Gpu::~Gpu() {
     glDeleteSamplers(_objects->samplers.size(), _objects->samplers.data());

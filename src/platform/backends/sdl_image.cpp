@@ -11,8 +11,6 @@ namespace kibu {
 namespace {
 
 constexpr int kJpgQuality = 90;
-/// More than a phone's graphics card takes.
-constexpr int kLargestSide = 8192;
 
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
@@ -43,14 +41,19 @@ std::string Encode(const Image& image, Save save) {
 
 }  // namespace
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+std::optional<Image> Image::Decode(std::string_view bytes, int largestSide) {
+    // A small file can claim a picture of gigabytes: its size is looked at before anything is decoded.
+    const std::optional<glm::ivec2> size = SizeOf(bytes);
+    if (!size || size->x <= 0 || size->y <= 0 || std::max(size->x, size->y) > largestSide) {
+        return std::nullopt;
+    }
     StartCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream || (IMG_isPNG(stream.get()) == 0 && IMG_isJPG(stream.get()) == 0)) {
         return std::nullopt;
     }
     const Surface decoded(IMG_Load_RW(stream.get(), 0));
-    if (!decoded || std::max(decoded->w, decoded->h) > kLargestSide) {
+    if (!decoded || decoded->w != size->x || decoded->h != size->y) {
         return std::nullopt;
     }
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));

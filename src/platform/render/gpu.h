@@ -83,6 +83,10 @@ public:
     Gpu();
     ~Gpu();
 
+    /// The longest side of a texture that the card takes; `Image::kLargestSide` until a `Gpu` has asked it.
+    /// Any thread may read it.
+    static int LargestSide();
+
     GpuTextureId CreateTexture(glm::ivec2 size, int levels);
     /// Fills whole rows of a level with premultiplied RGBA.
     void Upload(GpuTextureId texture, int level, int width, int firstRow, std::span<const std::uint8_t> rows);

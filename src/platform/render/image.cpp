@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace kibu {
@@ -17,6 +18,56 @@ Image Image::Filled(int width, int height, Color color) {
         std::ranges::copy(pixel, &image.pixels[at]);
     }
     return image;
+}
+
+std::optional<glm::ivec2> Image::SizeOf(std::string_view bytes) {
+    const auto byte = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+    };
+    const auto twoBytes = [&](std::size_t at) { return byte(at) << 8 | byte(at + 1); };
+    const auto fourBytes = [&](std::size_t at) { return twoBytes(at) << 16 | twoBytes(at + 2); };
+    const auto side = [](std::uint32_t value) {
+        return static_cast<int>(std::min<std::uint32_t>(value, INT32_MAX));
+    };
+
+    constexpr std::string_view kPngStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    if (bytes.starts_with(kPngStart)) {
+        return bytes.size() < 24 ? std::nullopt
+                                 : std::optional(glm::ivec2(side(fourBytes(16)), side(fourBytes(20))));
+    }
+    if (!bytes.starts_with("\xff\xd8")) {
+        return std::nullopt;
+    }
+    // The segments of a JPG up to the first frame header, which holds the size.
+    constexpr std::uint32_t kStartOfScan = 0xda;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (byte(at) != 0xff) {
+            return std::nullopt;
+        }
+        const std::uint32_t marker = byte(at + 1);
+        if (marker == 0xff) {  // padding
+            ++at;
+            continue;
+        }
+        const bool standsAlone = marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
+        if (standsAlone) {
+            at += 2;
+            continue;
+        }
+        if (marker == kStartOfScan) {
+            return std::nullopt;
+        }
+        const bool isFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame) {
+            return at + 9 <= bytes.size()
+                       ? std::optional(glm::ivec2(side(twoBytes(at + 7)), side(twoBytes(at + 5))))
+                       : std::nullopt;
+        }
+        at += 2 + twoBytes(at + 2);
+    }
+    return std::nullopt;
 }
 
 Color Image::At(int x, int y) const {

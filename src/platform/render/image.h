@@ -19,9 +19,15 @@ struct Image {
     /// Red, green, blue and alpha, not premultiplied; the top row first.
     std::vector<std::uint8_t> pixels;
 
+    /// Larger pictures are never decoded: more than a phone's graphics card takes.
+    static constexpr int kLargestSide = 8192;
+
     static Image Filled(int width, int height, Color color);
-    /// None for bytes that are neither PNG nor JPG.
-    static std::optional<Image> Decode(std::string_view bytes);
+    /// The width and height that a PNG or JPG says it has, read from its header alone; none for other bytes.
+    static std::optional<glm::ivec2> SizeOf(std::string_view bytes);
+    /// None for bytes that are neither PNG nor JPG, and for pictures whose header gives a side longer than
+    /// `largestSide`: those are refused before any pixel is decoded.
+    static std::optional<Image> Decode(std::string_view bytes, int largestSide = kLargestSide);
 
     std::string EncodePng() const;
     std::string EncodeJpg() const;

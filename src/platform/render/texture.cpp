@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/base/log.h"
+#include "platform/render/gpu.h"
 #include "platform/render/page.h"
 #include "platform/render/sprite.h"
 #include "platform/storage/assets.h"
@@ -33,8 +36,21 @@ TexturePtr Texture::FromImage(Image image) {
     return std::make_shared<Texture>(SourceOf(std::move(image), Page::kMipmapLevels));
 }
 
-TexturePtr Texture::FromBytes(std::string_view bytes) {
-    std::optional<Image> image = Image::Decode(bytes);
+TexturePtr Texture::FromBytes(std::string_view bytes) { return FromBytes(bytes, Image::kLargestSide); }
+
+TexturePtr Texture::FromOutside(std::string_view bytes) {
+    const int largest = std::min(kLargestOutsideSide, Gpu::LargestSide());
+    if (const std::optional<glm::ivec2> size = Image::SizeOf(bytes);
+        size && std::max(size->x, size->y) > largest) {
+        Log::Warn(fmt::format("a picture of {}x{} pixels is refused: more than {} a side", size->x, size->y,
+                              largest));
+        return nullptr;
+    }
+    return FromBytes(bytes, largest);
+}
+
+TexturePtr Texture::FromBytes(std::string_view bytes, int largestSide) {
+    std::optional<Image> image = Image::Decode(bytes, largestSide);
     return image ? std::make_shared<Texture>(SourceOf(std::move(*image), Page::kMipmapLevels, bytes))
                  : nullptr;
 }

@@ -30,6 +30,10 @@ public:
     static TexturePtr FromImage(Image image);
     /// Null for bytes that are neither PNG nor JPG.
     static TexturePtr FromBytes(std::string_view bytes);
+    /// For a picture from a server: also null, and logged, when it says it is larger than the graphics card
+    /// takes or `kLargestOutsideSide` on a side. It takes long enough to be worth a background thread.
+    static TexturePtr FromOutside(std::string_view bytes);
+    static constexpr int kLargestOutsideSide = 4096;
     /// The baked picture of that name; null when there is none.
     static TexturePtr Find(std::string_view name);
 
@@ -47,6 +51,8 @@ public:
     }
 
 private:
+    static TexturePtr FromBytes(std::string_view bytes, int largestSide);
+
     Source _source;
 };
 

@@ -156,5 +156,23 @@ TEST(ImageTest, DecodesWhatItEncodesAndRefusesTheRest) {
     }
 }
 
+TEST(ImageTest, TellsTheSizeFromTheHeaderAndRefusesTooLargePicturesBeforeDecodingThem) {
+    const Image image = Image::Filled(5, 3, kWhite);
+    const std::string png = image.EncodePng();
+    const std::string jpg = image.EncodeJpg();
+    for (const std::string& bytes : {png, jpg}) {
+        EXPECT_EQ(Image::SizeOf(bytes), glm::ivec2(5, 3));
+        EXPECT_TRUE(Image::Decode(bytes, 5));
+        EXPECT_FALSE(Image::Decode(bytes, 4));
+    }
+    std::string claimsMore = png;
+    claimsMore.replace(16, 4, "\xff\xff\xff\xff");
+    EXPECT_EQ(Image::SizeOf(claimsMore)->x, INT32_MAX);
+    EXPECT_FALSE(Image::Decode(claimsMore));
+    for (const std::string& bytes : {std::string(), std::string("\xff\xd8\xff"), png.substr(0, 20)}) {
+        EXPECT_FALSE(Image::SizeOf(bytes));
+    }
+}
+
 }  // namespace
 }  // namespace kibu
