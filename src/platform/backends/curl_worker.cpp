@@ -12,7 +12,6 @@
 namespace kibu {
 namespace {
 
-constexpr std::size_t kLargestReply = std::size_t{128} << 20;  // bytes; room for a video
 constexpr long kMostRedirects = 5;
 constexpr int kFirstErrorStatus = 400;
 constexpr int kIdlePollMs = 60'000;
@@ -50,7 +49,7 @@ bool HasLineBreak(const HttpFields& headers) {
 class Transfer {
 public:
     Transfer(const HttpRequest& request, std::string_view host, std::function<void(HttpReply)> onDone)
-        : _onDone(std::move(onDone)) {
+        : _onDone(std::move(onDone)), _largestBody(request.largestBody) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
         Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -60,7 +59,7 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // giving up does not wait for a slow name server
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        Set(CURLOPT_WRITEDATA, &_body);
+        Set(CURLOPT_WRITEDATA, this);
         if (IsLoopback(host)) {
             Set(CURLOPT_PROXY, "");
         }
@@ -113,15 +112,16 @@ private:
     }
 
     static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
-        std::string& body = *static_cast<std::string*>(target);
-        if (body.size() + count > kLargestReply) {
+        Transfer& transfer = *static_cast<Transfer*>(target);
+        if (transfer._body.size() + count > transfer._largestBody) {
             return 0;
         }
-        body.append(bytes, count);
+        transfer._body.append(bytes, count);
         return count;
     }
 
     std::function<void(HttpReply)> _onDone;
+    std::size_t _largestBody;
     std::string _body;
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<curl_mime, curl_mime_free> _form;

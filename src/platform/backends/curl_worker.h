@@ -16,6 +16,8 @@ struct HttpRequest {
     /// With a form it is a POST.
     std::optional<HttpFields> form;
     float timeout = 0;  // seconds
+    /// A longer body fails the request.
+    std::size_t largestBody = Http::kLargestBody;
 };
 
 class CurlWorker {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/backends/curl_worker.h"
 #include "platform/base/log.h"
@@ -13,6 +14,9 @@ namespace kibu {
 namespace {
 
 constexpr float kDefaultTimeout = 10;  // seconds
+// What one frame hands out at most, beyond the first reply; the rest waits for the next frame.
+constexpr std::size_t kMostRepliesPerFrame = 8;
+constexpr std::size_t kMostBytesPerFrame = 1 << 20;
 
 std::string PathOf(std::string_view url) {
     url = url.substr(0, url.find_first_of("?#"));
@@ -50,13 +54,23 @@ private:
         _replies.emplace(id, std::move(reply));
     }
 
-    std::map<std::uint64_t, HttpReply> TakeReplies() {
+    /// The oldest requests' replies, as many as one frame takes.
+    std::vector<std::pair<std::uint64_t, HttpReply>> TakeReplies() {
         const std::scoped_lock lock(_mutex);
-        return std::exchange(_replies, {});
+        std::vector<std::pair<std::uint64_t, HttpReply>> taken;
+        std::size_t bytes = 0;
+        while (!_replies.empty() && taken.size() < kMostRepliesPerFrame &&
+               (taken.empty() || bytes + _replies.begin()->second.body.size() <= kMostBytesPerFrame)) {
+            auto reply = _replies.extract(_replies.begin());
+            bytes += reply.mapped().body.size();
+            taken.emplace_back(reply.key(), std::move(reply.mapped()));
+        }
+        return taken;
     }
 
     /// Once a frame and in the order of the requests, so that a run can be repeated and a caller that tries
-    /// again at once cannot hold the frame up.
+    /// again at once cannot hold the frame up. A frame takes only so many replies, so that many at once, or
+    /// large ones, spread over several.
     void HandOutReplies() {
         for (auto& [id, reply] : TakeReplies()) {
             const Callback<HttpReply> onReply = std::move(_callbacks.extract(id).mapped());
@@ -73,9 +87,10 @@ private:
 
 }  // namespace
 
-void Http::Get(std::string url, HttpFields headers, Callback<HttpReply> onReply) {
+void Http::Get(std::string url, HttpFields headers, Callback<HttpReply> onReply, std::size_t largestBody) {
     Client& client = Service<Client>();
-    client.Send({std::move(url), std::move(headers), std::nullopt, client.timeout}, std::move(onReply));
+    client.Send({std::move(url), std::move(headers), std::nullopt, client.timeout, largestBody},
+                std::move(onReply));
 }
 
 void Http::Post(std::string url, HttpFields form, Callback<HttpReply> onReply, HttpFields headers) {

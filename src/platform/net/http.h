@@ -1,6 +1,7 @@
 // Asynchronous HTTP. A request calls back exactly once, on the main thread, never inside the starting call.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +26,12 @@ struct HttpReply {
 
 class Http {
 public:
-    static void Get(std::string url, HttpFields headers, Callback<HttpReply> onReply);
+    /// Room for a video.
+    static constexpr std::size_t kLargestBody = std::size_t{128} << 20;
+
+    /// A body longer than `largestBody` fails the request.
+    static void Get(std::string url, HttpFields headers, Callback<HttpReply> onReply,
+                    std::size_t largestBody = kLargestBody);
     /// A multipart form. One without fields, which that format cannot hold, goes as an empty URL-encoded one.
     static void Post(std::string url, HttpFields form, Callback<HttpReply> onReply, HttpFields headers = {});
 

@@ -1,7 +1,10 @@
 #include "sdk/core/net_base.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 
+#include "platform/base/log.h"
 #include "platform/net/gzip.h"
 #include "sdk/core/build_config.h"
 #include "sdk/core/db_local.h"
@@ -13,6 +16,9 @@ namespace {
 
 constexpr std::size_t kLongestQueue = 233;
 constexpr float kResendDelay = 8.9f;  // seconds
+/// A hundred times what the maker's servers send. A longer text would be read, parsed and stored on the main
+/// thread, holding up the frames for a second or more, so it is taken as a failed request.
+constexpr std::size_t kLongestReply = 1 << 20;
 
 bool IsPacked(Commands::E command) {
     return command == Commands::_RAVIX_INIT || command == Commands::_RAVIX_SCENARIO_GET ||
@@ -23,12 +29,23 @@ HttpFields HeadersOf(const NetInfo& netInfo) {
     return {{"Accept-Encoding", IsPacked(netInfo._eNetCommand()) ? "gzip" : ""}};
 }
 
-/// None when the request failed, or a body that must be gzip is not.
+/// None when the request failed, a body that must be gzip is not, or the text is too long.
 std::optional<std::string> TextOf(const HttpReply& reply, const NetInfo& netInfo) {
     if (!reply.isOk) {
         return std::nullopt;
     }
-    return IsPacked(netInfo._eNetCommand()) ? Gzip::Decompress(reply.body) : reply.body;
+    std::optional<std::string> text;
+    if (IsPacked(netInfo._eNetCommand())) {
+        text = Gzip::Decompress(reply.body, kLongestReply);
+    } else if (reply.body.size() <= kLongestReply) {
+        text = reply.body;
+    }
+    if (!text) {
+        Log::Error(
+            fmt::format("a reply to {} is refused: it is longer than {} bytes, or not the gzip it should be",
+                        EnumName(netInfo._eNetCommand()), kLongestReply));
+    }
+    return text;
 }
 
 }  // namespace

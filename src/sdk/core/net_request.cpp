@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/texture.h"
+#include "platform/scene/background.h"
 #include "sdk/api/kibu_main.h"
 #include "sdk/api/vidu_zev.h"
 #include "sdk/core/build_config.h"
@@ -233,6 +234,14 @@ void NetRequest::SendAuth(Commands::E command, const std::string& email, const s
     Send({std::move(onReceive), {}, std::move(form), command, Urls()._URL_AUTH, false});
 }
 
+namespace {
+
+/// Bytes: many times what the kit's pictures take, and little enough that all those of a page may be on their
+/// way at once.
+constexpr std::size_t kLargestPicture = 16 << 20;
+
+}  // namespace
+
 Pending<TexturePtr> NetRequest::LoadTexture(const std::string& url) {
     const Pending<TexturePtr> texture;
     LoadTexture(url, texture.Answer());
@@ -240,11 +249,20 @@ Pending<TexturePtr> NetRequest::LoadTexture(const std::string& url) {
 }
 
 void NetRequest::LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadTexture) {
-    Http::Get(url, {}, [onLoadTexture](const HttpReply& reply) {
-        if (onLoadTexture) {
-            onLoadTexture(reply.isOk ? Texture::FromBytes(reply.body) : nullptr);
-        }
-    });
+    Http::Get(
+        url, {},
+        [onLoadTexture](HttpReply reply) {
+            if (!onLoadTexture) {
+                return;
+            }
+            if (!reply.isOk) {
+                onLoadTexture(nullptr);
+                return;
+            }
+            Background::Run<TexturePtr>([body = std::move(reply.body)] { return Texture::FromOutside(body); },
+                                        onLoadTexture);
+        },
+        kLargestPicture);
 }
 
 }  // namespace kibu

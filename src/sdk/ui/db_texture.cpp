@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/base/log.h"
+#include "platform/scene/background.h"
 #include "platform/storage/files.h"
 #include "sdk/ads/domains.h"
 
@@ -40,7 +41,7 @@ TexturePtr ReadStored(const std::string& name) {
     if (!bytes || bytes->empty()) {
         return nullptr;
     }
-    TexturePtr texture = Texture::FromBytes(*bytes);
+    TexturePtr texture = Texture::FromOutside(*bytes);
     if (!texture) {
         Log::Error("SSCC: dbTexture: LoadLocal: Error = " + name + " is not a picture");
     }
@@ -49,16 +50,22 @@ TexturePtr ReadStored(const std::string& name) {
 
 void LogSaveError(const std::string& message) { Log::Error("SSCC: dbTexture: Saved: Error = " + message); }
 
-/// The download belongs to nobody, so that the picture is stored also when whoever asked for it is gone.
+/// The download belongs to nobody, so that the picture is stored also when whoever asked for it is gone. It
+/// is stored before it is handed on, in the background: encoding a picture would hold a frame up.
 void Download(const std::string& path, const Dl_OnLoadTexture& onLoadTexture) {
     const std::string address = ContentDomains::_domenUrlImage() + path;
     INetRequest::_this->LoadTexture(address, [=](const TexturePtr& texture) {
-        if (texture) {
-            dbTexture::Save(*texture, path);
-        } else {
+        if (!texture) {
             Log::Error("SSCC: dbTexture: Error: = " + address);
+            onLoadTexture(nullptr);
+            return;
         }
-        onLoadTexture(texture);
+        Background::Run<TexturePtr>(
+            [texture, path] {
+                dbTexture::Save(*texture, path);
+                return texture;
+            },
+            onLoadTexture);
     });
 }
 
@@ -126,10 +133,14 @@ void dbTexture::Save(const Texture& texture2D, const std::string& fileNameExist)
     if (!IsCacheName(name) || ReadStored(name)) {
         return;
     }
-    const Image image = texture2D.ToImage();
-    const std::string bytes = KindOf(name) == "png" ? image.EncodePng() : image.EncodeJpg();
-    if (bytes.empty() || !Files::Write(GetTexurePath(name), bytes)) {
-        LogSaveError(name + " cannot be stored");
+    try {
+        const Image image = texture2D.ToImage();
+        const std::string bytes = KindOf(name) == "png" ? image.EncodePng() : image.EncodeJpg();
+        if (bytes.empty() || !Files::Write(GetTexurePath(name), bytes)) {
+            LogSaveError(name + " cannot be stored");
+        }
+    } catch (const std::exception& error) {
+        LogSaveError(name + ": " + error.what());
     }
 }
 

@@ -53,7 +53,8 @@ public:
     static void Init();
     /// Row 0 stands in for any game; rows 1 to 6 are games of the catalogue.
     static const std::vector<dbTextureResource>& _dbTextureResource() { return *mmr_dbTextureResource; }
-    /// Keeps PNG and JPG pictures, for good: only a file that cannot be decoded is replaced.
+    /// Keeps PNG and JPG pictures, for good: only a file that cannot be decoded is replaced. It touches
+    /// nothing of the engine, so it may run in the background.
     static void Save(const Texture& texture2D, const std::string& fileNameExist);
 
     Pending<TexturePtr> LoadMax(const std::string& fileNameExist, Dl_OnLoadTexture onLoadTexture) override;
