@@ -42,7 +42,7 @@ TexturePtr Texture::FromOutside(std::string_view bytes) {
     const int largest = std::min(kLargestOutsideSide, Gpu::LargestSide());
     if (const std::optional<glm::ivec2> size = Image::SizeOf(bytes);
         size && std::max(size->x, size->y) > largest) {
-        Log::Warn(fmt::format("a picture of {}x{} pixels is refused: more than {} a side", size->x, size->y,
+        Log::Error(fmt::format("a picture of {}x{} pixels is refused: more than {} a side", size->x, size->y,
                               largest));
         return nullptr;
     }
