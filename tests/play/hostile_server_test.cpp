@@ -1,14 +1,13 @@
 // A server that sends what no picture or record should be can neither freeze the game, lock its menu nor
 // fill its memory.
-#include <sys/resource.h>
-
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "play/play_test.h"
 #include "playtest/hostile.h"
-#include "sdk/api/views.h"
 
 namespace kibu {
 namespace {
@@ -16,24 +15,28 @@ namespace {
 constexpr double kLongestFrameMs = 50;
 constexpr double kMostMegabytes = 400;
 
+/// The most memory in use since `ForgetPeak`, or since the start.
 double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;  // it counts kilobytes
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;  // it counts kilobytes
+        }
+    }
+    return 0;
 }
 
-/// The frame in which the kit sets its screens up, and those in which a level is made and the next, draw many
-/// pictures for the first time and make many objects: they are the game's own, whatever the server sends.
+/// So that what the test itself took to make the server hostile does not count.
+void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The frames in which a level is made and the next draw many pictures for the first time and make many
+/// objects: they are the game's own, whatever the server sends.
 class FrameWatch {
 public:
     void Take(const FrameCost& cost) {
         const LEVEL_TYPE level = Driver::Level();
-        const bool hasKit = static_cast<bool>(IKibuViews::_this);
-        int skipped = level != _level ? 2 : 0;
-        skipped = std::max(skipped, hasKit != _hadKit ? 1 : 0);
-        _skippedLeft = std::max(_skippedLeft, skipped);
+        _skippedLeft = level != _level ? 2 : _skippedLeft;
         _level = level;
-        _hadKit = hasKit;
         ++_frame;
         if (_skippedLeft > 0) {
             --_skippedLeft;
@@ -49,7 +52,6 @@ public:
 
 private:
     std::optional<LEVEL_TYPE> _level;
-    bool _hadKit = false;
     int _skippedLeft = 0;
     int _frame = 0;
 };
@@ -60,9 +62,12 @@ TEST_P(HostileServer, LeavesTheMenuTouchableItsFramesShortAndItsMemorySmall) {
     const char* const buttons[] = {"ButSpecialOffer", "ButCategory", "ButSetting", "BtnPlay"};
     Launch();
     MakeHostile(Server(), GetParam().make());
+    ForgetPeak();
+    Start();
+    // From the menu on, while its pictures come. The start scene's frames that set the kit up and apply the
+    // configuration take their time whatever the server sends.
     FrameWatch frames;
     onFrameMeasured = [&frames](const FrameCost& cost) { frames.Take(cost); };
-    Start();
     Wait(5);
     for (const char* button : buttons) {
         EXPECT_TRUE(IsTouchable(button)) << button;

@@ -30,6 +30,36 @@ Texture::Source SourceOf(Image image, int levels, std::string_view encoded = {})
     return {std::move(page), size, Rect::Between({}, size), kWholePage, isOpaque};
 }
 
+/// Half as wide and high, each pixel the mean of four weighted by their alpha, so that clear pixels lend no
+/// colour to the edges.
+Image Halved(const Image& image) {
+    Image half{image.width / 2, image.height / 2};
+    half.pixels.resize(Image::kChannels * half.width * half.height);
+    const std::size_t pitch = Image::kChannels * image.width;
+    std::uint8_t* to = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x, to += Image::kChannels) {
+            const std::uint8_t* from = &image.pixels[2 * y * pitch + 2 * x * Image::kChannels];
+            const std::uint8_t* four[] = {from, from + Image::kChannels, from + pitch,
+                                          from + pitch + Image::kChannels};
+            int alpha = 0;
+            int colour[3] = {};
+            for (const std::uint8_t* pixel : four) {
+                alpha += pixel[3];
+                for (int channel = 0; channel < 3; ++channel) {
+                    colour[channel] += pixel[channel] * pixel[3];
+                }
+            }
+            for (int channel = 0; channel < 3; ++channel) {
+                to[channel] =
+                    static_cast<std::uint8_t>(alpha == 0 ? 0 : (colour[channel] + alpha / 2) / alpha);
+            }
+            to[3] = static_cast<std::uint8_t>((alpha + 2) / 4);
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 TexturePtr Texture::FromImage(Image image) {
@@ -43,10 +73,26 @@ TexturePtr Texture::FromOutside(std::string_view bytes) {
     if (const std::optional<glm::ivec2> size = Image::SizeOf(bytes);
         size && std::max(size->x, size->y) > largest) {
         Log::Error(fmt::format("a picture of {}x{} pixels is refused: more than {} a side", size->x, size->y,
-                              largest));
+                               largest));
         return nullptr;
     }
-    return FromBytes(bytes, largest);
+    std::optional<Image> image = Image::Decode(bytes, largest);
+    if (!image) {
+        return nullptr;
+    }
+    if (std::max(image->width, image->height) <= kLargestOutsidePage) {
+        return std::make_shared<Texture>(SourceOf(std::move(*image), Page::kMipmapLevels, bytes));
+    }
+    // No screen shows it larger, and the page is ready to be drawn: a large one would hold up the frame that
+    // first draws it, and take much memory while it is kept.
+    const Vec2 size(image->width, image->height);
+    while (std::max(image->width, image->height) > kLargestOutsidePage) {
+        image = Halved(*image);
+    }
+    Source source = SourceOf(std::move(*image), Page::kMipmapLevels);
+    source.size = size;
+    source.drawn = Rect::Between({}, size);
+    return std::make_shared<Texture>(std::move(source));
 }
 
 TexturePtr Texture::FromBytes(std::string_view bytes, int largestSide) {

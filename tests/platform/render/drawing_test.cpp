@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/render/line_renderer.h"
+#include "platform/render/page.h"
 #include "platform/render/pixel_test.h"
 #include "platform/render/screen.h"
 
@@ -172,6 +173,17 @@ TEST(ImageTest, TellsTheSizeFromTheHeaderAndRefusesTooLargePicturesBeforeDecodin
     for (const std::string& bytes : {std::string(), std::string("\xff\xd8\xff"), png.substr(0, 20)}) {
         EXPECT_FALSE(Image::SizeOf(bytes));
     }
+}
+
+TEST(ImageTest, AServerPictureOfOver1024PixelsKeepsItsSizeOnASmallerPageAndOneOfOver4096IsRefused) {
+    const std::string picture = Image::Filled(3000, 10, {0.2f, 0.4f, 0.6f, 1}).EncodePng();
+    const TexturePtr texture = Texture::FromOutside(picture);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 3000);
+    EXPECT_EQ(texture->GetSource().page->Size(), glm::ivec2(750, 2));
+    EXPECT_NEAR(texture->ToImage().At(2999, 9).g, 0.4f, 0.01f);
+    EXPECT_FALSE(Texture::FromOutside(Image::Filled(4097, 1, kWhite).EncodePng()));
+    EXPECT_TRUE(Texture::FromBytes(Image::Filled(4097, 1, kWhite).EncodePng()));
 }
 
 }  // namespace
