@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/backends/sdl_surface.h"
+#include "platform/backends/sdl_threads.h"
 #include "platform/render/image.h"
 
 namespace kibu {
@@ -63,6 +64,8 @@ std::optional<Image> Image::Decode(std::string_view bytes, int largestSide) {
     const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
     return Image{rgba->w, rgba->h, {pixels, pixels + kChannels * rgba->w * rgba->h}};
 }
+
+void ForgetThreadState() { SDL_TLSCleanup(); }
 
 std::string Image::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });

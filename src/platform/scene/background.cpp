@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/backends/sdl_threads.h"
 #include "platform/base/log.h"
 #include "platform/scene/dispatcher.h"
 #include "platform/scene/engine_static.h"
@@ -51,6 +52,7 @@ private:
         for (std::unique_lock lock(_mutex);;) {
             _hasJob.wait(lock, [this] { return _isEnding || !_jobs.empty(); });
             if (_isEnding) {
+                ForgetThreadState();  // the decoders' error texts
                 return;
             }
             Job job = std::move(_jobs.front());
