@@ -14,6 +14,11 @@ namespace {
 
 constexpr double kLongestFrameMs = 50;
 constexpr double kMostMegabytes = 400;
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsMemoryMeasured = false;  // the sanitizer keeps freed memory aside, and shadows all of it
+#else
+constexpr bool kIsMemoryMeasured = true;
+#endif
 
 /// The most memory in use since `ForgetPeak`, or since the start.
 double PeakMegabytes() {
@@ -74,7 +79,9 @@ TEST_P(HostileServer, LeavesTheMenuTouchableItsFramesShortAndItsMemorySmall) {
     }
     onFrameMeasured = nullptr;
     EXPECT_LT(frames.longest, kLongestFrameMs) << frames.where;
-    EXPECT_LT(PeakMegabytes(), kMostMegabytes);
+    if (kIsMemoryMeasured) {
+        EXPECT_LT(PeakMegabytes(), kMostMegabytes);
+    }
 
     Restart();
     for (const char* button : buttons) {
