@@ -1,10 +1,12 @@
 // The title menu, the hub and the game selection, played by touch.
 #include <utility>
+#include <vector>
 
 #include "framework/flow/level_manager.h"
 #include "framework/widgets/mound.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "play/play_test.h"
+#include "scenes/front/game_select.h"
 
 namespace kibu {
 namespace {
@@ -77,6 +79,52 @@ TEST_F(FrontTest, TheSelectionLeadsToEveryGameOnTheNarrowestScreen) {
         Press(button);
         WaitForLevel(level);
         Stop();
+    }
+}
+
+TEST_F(FrontTest, AListedGameWithoutAWindowGetsOneThatOpensIt) {
+    // The kitchen stands in for a new game: its folder has no picture for the window yet.
+    std::vector<LevelInfo> levels(kLevels.begin(), kLevels.end());
+    levels.push_back(
+        {LEVEL_TYPE::Kitchen, "Kitchen", "scenes/rooms/kitchen/level", LEVEL_TYPE::GameSelect, "BtnNew"});
+    GameSelect_General::levels = levels;
+    struct Restore {
+        ~Restore() { GameSelect_General::levels = kLevels; }
+    } restore;
+    LogCapture log;
+    options.width = 1024;
+    options.height = 768;
+
+    Start(LEVEL_TYPE::GameSelect);
+    Press("BtnNew");
+    WaitForLevel(LEVEL_TYPE::Kitchen);
+    EXPECT_TRUE(log.Contains("no picture scenes/rooms/kitchen/door for the window of Kitchen"));
+}
+
+TEST(GameSelectRoom, AWindowGoesToTheFirstFreePlaceFromTheTopLeft) {
+    const Rect area = Rect::Between({-1, -1}, {1, 1});
+    const struct {
+        const char* what;
+        std::vector<GameSelect_Circle> taken;
+        float radius;
+        std::optional<Vec2> place;
+    } cases[]{
+        {"an empty area", {}, 0.2f, Vec2{-0.75f, 0.75f}},
+        {"its corner taken", {{{-1, 1}, 0.5f}}, 0.2f, Vec2{-0.29f, 0.75f}},
+        {"one window filling it", {{{0, 0}, 1.5f}}, 0.2f, std::nullopt},
+        {"too wide for it", {}, 1.1f, std::nullopt},
+    };
+    for (const auto& [what, taken, radius, place] : cases) {
+        SCOPED_TRACE(what);
+        const std::optional<Vec2> found = GameSelect_FindRoom(taken, area, radius, 0.05f);
+        ASSERT_EQ(found.has_value(), place.has_value());
+        if (place) {
+            EXPECT_NEAR(found->x, place->x, 0.011f);
+            EXPECT_NEAR(found->y, place->y, 0.011f);
+            for (const GameSelect_Circle& other : taken) {
+                EXPECT_GE(Distance(*found, other.center), other.radius + radius + 0.05f);
+            }
+        }
     }
 }
 

@@ -8,10 +8,19 @@ static const ComponentType<GameButtonsClass> kGameButtons{"GameButtonsClass"};
 
 void GameButtonsClass::Init() {
     for (const auto& button : _buttons) {
-        button->OnButtonGeneral_Click.Add(
-            {this, [this](ButtonGeneral& clicked) { OnGameButtons_Click(clicked); }});
-        button->Init();
+        Hook(*button);
     }
+}
+
+void GameButtonsClass::Add(const Ref<ButtonGeneral>& button) {
+    _buttons.push_back(button);
+    Hook(*button);
+}
+
+void GameButtonsClass::Hook(ButtonGeneral& button) {
+    button.OnButtonGeneral_Click.Add(
+        {this, [this](ButtonGeneral& clicked) { OnGameButtons_Click(clicked); }});
+    button.Init();
 }
 
 void GameButtonsClass::Show(actionGameButtons onActionComplete) {

@@ -333,7 +333,8 @@ TEST_F(LevelFlowTest, AListedLevelWhoseTemplateIsMissingOrOfAnotherLevelIsAFault
 }
 
 TEST_F(LevelFlowTest, TheGameListsEveryLevelOnce) {
-    // The numbers are the levels' identities, and the names those that templates and tools give.
+    // The numbers are the levels' identities, and the names those that templates and tools give. The members
+    // keep theirs; the list may grow, and each of its levels has a number, a name and a door of its own.
     const std::pair<LEVEL_TYPE, std::string> levels[]{{EXIT, "EXIT"},
                                                       {Menu, "Menu"},
                                                       {Start, "Start"},
@@ -358,12 +359,14 @@ TEST_F(LevelFlowTest, TheGameListsEveryLevelOnce) {
         EXPECT_EQ(EnumFromName<LEVEL_TYPE>(name), level);
         EXPECT_EQ(FindLevel(level) != nullptr, level != EXIT && level != RANDOM) << name;
     }
-    EXPECT_EQ(std::size(kLevels), std::size(levels) - 2);
     EXPECT_EQ(kLevels[0].id, Menu);
     for (const LevelInfo& level : kLevels) {
         const bool isFirst = &level == &kLevels[0];
         EXPECT_EQ(FindLevel(level.id), &level) << level.name;
+        EXPECT_EQ(EnumName(level.id), level.name);
+        EXPECT_EQ(EnumFromName<LEVEL_TYPE>(level.name), level.id) << level.name;
         EXPECT_TRUE(isFirst == (level.from == EXIT) && (isFirst || FindLevel(level.from))) << level.name;
+        EXPECT_TRUE(isFirst || FindLevelBehind(level.from, level.door) == &level) << level.name;
         EXPECT_TRUE(Templates::Exists(level.prefab)) << level.name;
     }
 }
