@@ -18,7 +18,7 @@ STARTS = 3
 PLACES = [
     ("Menu", "menu", ("x", 2.5)),
     ("GameSelect", "game selection", None),
-    ("settings", "settings gate, still", ("cores", 0.1)),
+    ("settings", "privacy page, still", ("cores", 0.1)),
     ("Game_Balloons", "moving game", None),
 ]
 # The fades on the way to the menu, in seconds: the start scene covers the screen (a step of 1.233 a second
