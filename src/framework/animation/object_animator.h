@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/scene/component.h"
 #include "platform/tween/ease.h"
 
@@ -16,6 +17,12 @@ class ObjectTransformer;
 class ObjectAnimator_Point final : public Component {
 public:
     enum class ANIMATOR_TYPE { position, rotation, scale, alpha };
+    friend std::span<const EnumEntry> EnumMembers(ANIMATOR_TYPE) {
+        using enum ANIMATOR_TYPE;
+        static constexpr EnumEntry kNames[]{
+            {"position", position}, {"rotation", rotation}, {"scale", scale}, {"alpha", alpha}};
+        return kNames;
+    }
 
     /// The target; by default this object.
     Ref<SceneObject> _transform;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/base/log.h"
 #include "platform/scene/component.h"
 
@@ -40,6 +41,16 @@ private:
 class ObjectPool_DefGet : public Component {
 public:
     enum class DEF_TYPE { random, id_single, id_range, prefab_single, prefabs_list, custome };
+    friend std::span<const EnumEntry> EnumMembers(DEF_TYPE) {
+        using enum DEF_TYPE;
+        static constexpr EnumEntry kNames[]{{"random", random},
+                                            {"id_single", id_single},
+                                            {"id_range", id_range},
+                                            {"prefab_single", prefab_single},
+                                            {"prefabs_list", prefabs_list},
+                                            {"custome", custome}};
+        return kNames;
+    }
 
     DEF_TYPE _defType = DEF_TYPE::random;
     int _idSingle = -1;

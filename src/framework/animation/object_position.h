@@ -3,6 +3,7 @@
 
 #include "framework/animation/visible_state.h"
 #include "framework/flow/camera_controller.h"
+#include "platform/base/enum_names.h"
 #include "platform/scene/component.h"
 
 namespace kibu {
@@ -27,8 +28,32 @@ public:
         Center,
         Current
     };
+    friend std::span<const EnumEntry> EnumMembers(MARGIN_TYPE) {
+        using enum MARGIN_TYPE;
+        static constexpr EnumEntry kNames[]{{"None", None},
+                                            {"Left", Left},
+                                            {"Right", Right},
+                                            {"Top", Top},
+                                            {"Bottom", Bottom},
+                                            {"Top_left", Top_left},
+                                            {"Top_right", Top_right},
+                                            {"Bottom_left", Bottom_left},
+                                            {"Bottom_right", Bottom_right},
+                                            {"Center", Center},
+                                            {"Current", Current}};
+        return kNames;
+    }
     /// With `outside_…` a shown position only ever moves inwards, and a hidden one only outwards.
     enum class USING_TYPE { allways, outside_x, outside_y, outside_xy, never };
+    friend std::span<const EnumEntry> EnumMembers(USING_TYPE) {
+        using enum USING_TYPE;
+        static constexpr EnumEntry kNames[]{{"allways", allways},
+                                            {"outside_x", outside_x},
+                                            {"outside_y", outside_y},
+                                            {"outside_xy", outside_xy},
+                                            {"never", never}};
+        return kNames;
+    }
 
     /// By default this object.
     Ref<SceneObject> _transform;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/scene/component.h"
 
 namespace kibu {
@@ -15,6 +16,12 @@ class SpriteRenderer;
 class ObjectSize final : public Component {
 public:
     enum class OBJECT_TYPE { none, spriteRender, boxCollider2D };
+    friend std::span<const EnumEntry> EnumMembers(OBJECT_TYPE) {
+        using enum OBJECT_TYPE;
+        static constexpr EnumEntry kNames[]{
+            {"none", none}, {"spriteRender", spriteRender}, {"boxCollider2D", boxCollider2D}};
+        return kNames;
+    }
 
     OBJECT_TYPE objectType = OBJECT_TYPE::spriteRender;
     /// By default this object. Every part lies on or below it.

@@ -6,6 +6,7 @@
 
 #include "framework/animation/object_pool.h"
 #include "framework/animation/object_size.h"
+#include "platform/base/enum_names.h"
 #include "platform/tween/ease.h"
 
 namespace kibu {
@@ -25,6 +26,24 @@ struct ParalaxEnums {
 inline std::span<const EnumEntry> EnumMembers(ParalaxEnums::HIDE_ITEM_ACTION) {
     using enum ParalaxEnums::HIDE_ITEM_ACTION;
     static constexpr EnumEntry kNames[]{{"set_pool", set_pool}, {"set_disable", set_disable}, {"none", none}};
+    return kNames;
+}
+
+inline std::span<const EnumEntry> EnumMembers(ParalaxEnums::AXIS_DIRECTION) {
+    using enum ParalaxEnums::AXIS_DIRECTION;
+    static constexpr EnumEntry kNames[]{{"x", x}, {"y", y}, {"xy", xy}, {"none", none}};
+    return kNames;
+}
+
+inline std::span<const EnumEntry> EnumMembers(ParalaxEnums::ITEM_ALLIGN) {
+    using enum ParalaxEnums::ITEM_ALLIGN;
+    static constexpr EnumEntry kNames[]{{"none", none}, {"center", center}, {"start", start}, {"end", end}};
+    return kNames;
+}
+
+inline std::span<const EnumEntry> EnumMembers(ParalaxEnums::VALUE_TYPE) {
+    using enum ParalaxEnums::VALUE_TYPE;
+    static constexpr EnumEntry kNames[]{{"none", none}, {"single", single}, {"range", range}};
     return kNames;
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
@@ -16,6 +17,11 @@ class Shake_Main : public Component {
 public:
     /// `linear` is a constant: the amplitude.
     enum class CURVE_TYPE { sin, linear };
+    friend std::span<const EnumEntry> EnumMembers(CURVE_TYPE) {
+        using enum CURVE_TYPE;
+        static constexpr EnumEntry kNames[]{{"sin", sin}, {"linear", linear}};
+        return kNames;
+    }
     enum class SHAKE_STATE { play, stop, pause };
     using actionShake = Callback<>;
     /// Keys and values in turn: `{"time", 3.0f, "amplitude", 0.02f}`. The keys, in any letter case, are

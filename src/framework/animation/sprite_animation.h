@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace kibu {
@@ -12,8 +13,18 @@ class SpriteAnimation final : public Component {
 public:
     enum class ANIMATION_STATE { play, stop, pause };
     enum class LOOP_TYPE { none, loop };
+    friend std::span<const EnumEntry> EnumMembers(LOOP_TYPE) {
+        using enum LOOP_TYPE;
+        static constexpr EnumEntry kNames[]{{"none", none}, {"loop", loop}};
+        return kNames;
+    }
     /// `sprite_enable` switches the renderer off at the end of a single run.
     enum class COMPLETE_ACTION { none, sprite_enable };
+    friend std::span<const EnumEntry> EnumMembers(COMPLETE_ACTION) {
+        using enum COMPLETE_ACTION;
+        static constexpr EnumEntry kNames[]{{"none", none}, {"sprite_enable", sprite_enable}};
+        return kNames;
+    }
     using actionSpriteAnimation = Callback<>;
 
     /// By default this object's.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/flow/game_main_class.h"
+#include "platform/base/enum_names.h"
 
 namespace kibu {
 
@@ -57,6 +58,11 @@ struct MenuCallbacks {
 class LevelManager final : public Component {
 public:
     enum class INSTANTIATE_TYPE { prefab, bundleAssets };
+    friend std::span<const EnumEntry> EnumMembers(INSTANTIATE_TYPE) {
+        using enum INSTANTIATE_TYPE;
+        static constexpr EnumEntry kNames[]{{"prefab", prefab}, {"bundleAssets", bundleAssets}};
+        return kNames;
+    }
 
     /// Set once the kit stands.
     static inline Ref<LevelManager> instance;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/touch/touch_model.h"
+#include "platform/base/enum_names.h"
 #include "platform/scene/component.h"
 
 namespace kibu {
@@ -21,6 +22,11 @@ struct TouchObject_VelocityStruct {
 class TouchObject_Velocity final : public Component {
 public:
     enum class VELOCITY_DIRECTION_TYPE { x, y, xy };
+    friend std::span<const EnumEntry> EnumMembers(VELOCITY_DIRECTION_TYPE) {
+        using enum VELOCITY_DIRECTION_TYPE;
+        static constexpr EnumEntry kNames[]{{"x", x}, {"y", y}, {"xy", xy}};
+        return kNames;
+    }
     using Samples = std::vector<TouchObject_VelocityStruct>;
 
     /// The axes that are sampled; another reads as 0.
@@ -62,6 +68,11 @@ class TouchObject_Swipe final : public Component {
 public:
     /// Judged at the release, or in every held frame; the latter only works on an object that cannot move.
     enum class DETECT_TYPE { touch_up, touch_update };
+    friend std::span<const EnumEntry> EnumMembers(DETECT_TYPE) {
+        using enum DETECT_TYPE;
+        static constexpr EnumEntry kNames[]{{"touch_up", touch_up}, {"touch_update", touch_update}};
+        return kNames;
+    }
     using SWIPE_DIRECTION = kibu::SWIPE_DIRECTION;
     using actionSwipe = Callback<SWIPE_DIRECTION>;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/touch/touch_model.h"
+#include "platform/base/enum_names.h"
 #include "platform/scene/component.h"
 
 namespace kibu {
@@ -27,6 +28,12 @@ struct TouchController_SortStruct {
 class TouchController_ObjectSort : public Component {
 public:
     enum class OBJECT_RETURN_MODE { all, z_order_front, distance_min };
+    friend std::span<const EnumEntry> EnumMembers(OBJECT_RETURN_MODE) {
+        using enum OBJECT_RETURN_MODE;
+        static constexpr EnumEntry kNames[]{
+            {"all", all}, {"z_order_front", z_order_front}, {"distance_min", distance_min}};
+        return kNames;
+    }
 
     OBJECT_RETURN_MODE objectReturnMode = OBJECT_RETURN_MODE::z_order_front;
 

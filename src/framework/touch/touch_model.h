@@ -40,6 +40,14 @@ inline std::span<const EnumEntry> EnumMembers(TOUCH_OBJECT_TAG) {
 }
 
 enum class COORDINATE_USING_TYPE { viewportPoint, worldPoint, screenPoint };
+
+inline std::span<const EnumEntry> EnumMembers(COORDINATE_USING_TYPE) {
+    using enum COORDINATE_USING_TYPE;
+    static constexpr EnumEntry kNames[]{
+        {"viewportPoint", viewportPoint}, {"worldPoint", worldPoint}, {"screenPoint", screenPoint}};
+    return kNames;
+}
+
 /// Before or after the frame's dragging.
 enum class EVENT_SENDING_POSITION { update_start, update_end };
 enum class SWIPE_DIRECTION { None, Up, Down, Left, Right };

@@ -11,6 +11,7 @@
 
 #include "framework/touch/gestures.h"
 #include "framework/touch/receivers.h"
+#include "platform/base/enum_names.h"
 #include "platform/scene/component.h"
 
 namespace kibu {
@@ -30,7 +31,23 @@ public:
         list_collider2D,
         list_objectSize
     };
+    friend std::span<const EnumEntry> EnumMembers(TOUCH_REGESTRATION_TYPE) {
+        using enum TOUCH_REGESTRATION_TYPE;
+        static constexpr EnumEntry kNames[]{{"none", none},
+                                            {"spriteRenderer", spriteRenderer},
+                                            {"collider2D", collider2D},
+                                            {"objectSize", objectSize},
+                                            {"list_spriteRenderer", list_spriteRenderer},
+                                            {"list_collider2D", list_collider2D},
+                                            {"list_objectSize", list_objectSize}};
+        return kNames;
+    }
     enum class CAMERA_USING_TYPE { Main, UI, Custom };
+    friend std::span<const EnumEntry> EnumMembers(CAMERA_USING_TYPE) {
+        using enum CAMERA_USING_TYPE;
+        static constexpr EnumEntry kNames[]{{"Main", Main}, {"UI", UI}, {"Custom", Custom}};
+        return kNames;
+    }
     using COORDINATE_USING_TYPE = kibu::COORDINATE_USING_TYPE;
     using actionTouchObject = Event<TouchObject&, Touches>;
 

@@ -3,11 +3,22 @@
 
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/base/math.h"
 
 namespace kibu {
 
 enum class FingerPhase { Began, Moved, Stationary, Ended, Canceled };
+
+inline std::span<const EnumEntry> EnumMembers(FingerPhase) {
+    using enum FingerPhase;
+    static constexpr EnumEntry kNames[]{{"Began", Began},
+                                        {"Moved", Moved},
+                                        {"Stationary", Stationary},
+                                        {"Ended", Ended},
+                                        {"Canceled", Canceled}};
+    return kNames;
+}
 
 struct Finger {
     /// Small, and reused once the finger is gone.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
@@ -18,6 +19,12 @@ enum class MaskMode {
     /// Drawn only where a `SpriteMask` of the same camera is.
     visibleInside
 };
+
+inline std::span<const EnumEntry> EnumMembers(MaskMode) {
+    using enum MaskMode;
+    static constexpr EnumEntry kNames[]{{"none", none}, {"visibleInside", visibleInside}};
+    return kNames;
+}
 
 class Renderer : public Component {
 public:

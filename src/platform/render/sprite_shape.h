@@ -3,11 +3,18 @@
 
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/render/sprite.h"
 
 namespace kibu {
 
 enum class DrawMode { simple, sliced, tiled };
+
+inline std::span<const EnumEntry> EnumMembers(DrawMode) {
+    using enum DrawMode;
+    static constexpr EnumEntry kNames[]{{"simple", simple}, {"sliced", sliced}, {"tiled", tiled}};
+    return kNames;
+}
 
 struct SpriteShape {
     const Sprite& sprite;

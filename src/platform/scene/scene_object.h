@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/base/math.h"
 #include "platform/scene/handle.h"
 
@@ -17,6 +18,12 @@ class CopyMap;
 
 /// Which camera draws an object.
 enum class Layer { world, ui, kit };
+
+inline std::span<const EnumEntry> EnumMembers(Layer) {
+    using enum Layer;
+    static constexpr EnumEntry kNames[]{{"world", world}, {"ui", ui}, {"kit", kit}};
+    return kNames;
+}
 
 /// The world is flat: z only orders, adds up from parent to child and is never scaled. A turn about x or y
 /// shows as foreshortening. Angles are in degrees, counter-clockwise and unbounded.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/base/enum_names.h"
 #include "platform/render/renderer.h"
 
 namespace kibu {
@@ -21,8 +22,24 @@ enum class TextAnchor {
     LowerRight
 };
 
+inline std::span<const EnumEntry> EnumMembers(TextAnchor) {
+    using enum TextAnchor;
+    static constexpr EnumEntry kNames[]{
+        {"UpperLeft", UpperLeft},   {"UpperCenter", UpperCenter},   {"UpperRight", UpperRight},
+        {"MiddleLeft", MiddleLeft}, {"MiddleCenter", MiddleCenter}, {"MiddleRight", MiddleRight},
+        {"LowerLeft", LowerLeft},   {"LowerCenter", LowerCenter},   {"LowerRight", LowerRight}};
+    return kNames;
+}
+
 /// How the lines of one text stand to each other; `anchor` follows the anchor's side.
 enum class TextAlignment { anchor, left, center, right };
+
+inline std::span<const EnumEntry> EnumMembers(TextAlignment) {
+    using enum TextAlignment;
+    static constexpr EnumEntry kNames[]{
+        {"anchor", anchor}, {"left", left}, {"center", center}, {"right", right}};
+    return kNames;
+}
 
 class TextMesh final : public Renderer {
 public:

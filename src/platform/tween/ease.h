@@ -1,6 +1,8 @@
 // The easing table, shared by tweens, skeleton keys and the game.
 #pragma once
 
+#include "platform/base/enum_names.h"
+
 namespace kibu {
 
 enum class EaseType {
@@ -37,6 +39,43 @@ enum class EaseType {
     easeOutElastic,
     easeInOutElastic
 };
+
+inline std::span<const EnumEntry> EnumMembers(EaseType) {
+    using enum EaseType;
+    static constexpr EnumEntry kNames[]{{"easeInQuad", easeInQuad},
+                                        {"easeOutQuad", easeOutQuad},
+                                        {"easeInOutQuad", easeInOutQuad},
+                                        {"easeInCubic", easeInCubic},
+                                        {"easeOutCubic", easeOutCubic},
+                                        {"easeInOutCubic", easeInOutCubic},
+                                        {"easeInQuart", easeInQuart},
+                                        {"easeOutQuart", easeOutQuart},
+                                        {"easeInOutQuart", easeInOutQuart},
+                                        {"easeInQuint", easeInQuint},
+                                        {"easeOutQuint", easeOutQuint},
+                                        {"easeInOutQuint", easeInOutQuint},
+                                        {"easeInSine", easeInSine},
+                                        {"easeOutSine", easeOutSine},
+                                        {"easeInOutSine", easeInOutSine},
+                                        {"easeInExpo", easeInExpo},
+                                        {"easeOutExpo", easeOutExpo},
+                                        {"easeInOutExpo", easeInOutExpo},
+                                        {"easeInCirc", easeInCirc},
+                                        {"easeOutCirc", easeOutCirc},
+                                        {"easeInOutCirc", easeInOutCirc},
+                                        {"linear", linear},
+                                        {"spring", spring},
+                                        {"easeInBounce", easeInBounce},
+                                        {"easeOutBounce", easeOutBounce},
+                                        {"easeInOutBounce", easeInOutBounce},
+                                        {"easeInBack", easeInBack},
+                                        {"easeOutBack", easeOutBack},
+                                        {"easeInOutBack", easeInOutBack},
+                                        {"easeInElastic", easeInElastic},
+                                        {"easeOutElastic", easeOutElastic},
+                                        {"easeInOutElastic", easeInOutElastic}};
+    return kNames;
+}
 
 inline constexpr int kEaseTypeCount = 32;
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "platform/base/enum_names.h"
 #include "platform/scene/callback.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/ease.h"
@@ -14,6 +15,12 @@
 namespace kibu {
 
 enum class TweenLoop { none, loop, pingPong };
+
+inline std::span<const EnumEntry> EnumMembers(TweenLoop) {
+    using enum TweenLoop;
+    static constexpr EnumEntry kNames[]{{"none", none}, {"loop", loop}, {"pingPong", pingPong}};
+    return kNames;
+}
 
 struct TweenOptions {
     /// Seconds.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/enum_names.h"
+
 namespace kibu {
 
 /// The kinds of ad.
@@ -70,6 +72,16 @@ enum class EAdUnitStatus {
     _KIDS_MODE = 10,
 };
 
+inline std::span<const EnumEntry> EnumMembers(EAdUnitStatus) {
+    using enum EAdUnitStatus;
+    static constexpr EnumEntry kNames[]{
+        {"_NULL", _NULL},          {"_NOT_USED", _NOT_USED},       {"_LOADING", _LOADING},
+        {"_FAILED", _FAILED},      {"_WAIT_PERIOD", _WAIT_PERIOD}, {"_READY", _READY},
+        {"_SHOWED", _SHOWED},      {"_CLOSED", _CLOSED},           {"_IS_PAUSE", _IS_PAUSE},
+        {"_KIDS_MODE", _KIDS_MODE}};
+    return kNames;
+}
+
 enum class EAdUnitPrice { _LOW = 0, _MEDIUM = 1, _HIGH = 2, _AUTO = 3, _ERROR = -99 };
 
 /// The codes with which the plugin reports a failed load. House ads add codes of their own.
@@ -94,5 +106,16 @@ struct EAdUnitLoadFailed {
 
 /// Where the banner sits.
 enum class EGravity { TOP, BOTTOM, TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT };
+
+inline std::span<const EnumEntry> EnumMembers(EGravity) {
+    using enum EGravity;
+    static constexpr EnumEntry kNames[]{{"TOP", TOP},
+                                        {"BOTTOM", BOTTOM},
+                                        {"TOP_LEFT", TOP_LEFT},
+                                        {"TOP_RIGHT", TOP_RIGHT},
+                                        {"BOTTOM_LEFT", BOTTOM_LEFT},
+                                        {"BOTTOM_RIGHT", BOTTOM_RIGHT}};
+    return kNames;
+}
 
 }  // namespace kibu

@@ -24,7 +24,20 @@ inline std::span<const EnumEntry> EnumMembers(EStoreType) {
 
 enum class EContentRating { _CHILDREN, _TEEN, _ADULT };
 
+inline std::span<const EnumEntry> EnumMembers(EContentRating) {
+    using enum EContentRating;
+    static constexpr EnumEntry kNames[]{{"_CHILDREN", _CHILDREN}, {"_TEEN", _TEEN}, {"_ADULT", _ADULT}};
+    return kNames;
+}
+
 enum class ERateAppResult { _NONE, _CANCEL, _PARENT_FAILED, _REDIRECT };
+
+inline std::span<const EnumEntry> EnumMembers(ERateAppResult) {
+    using enum ERateAppResult;
+    static constexpr EnumEntry kNames[]{
+        {"_NONE", _NONE}, {"_CANCEL", _CANCEL}, {"_PARENT_FAILED", _PARENT_FAILED}, {"_REDIRECT", _REDIRECT}};
+    return kNames;
+}
 
 /// The result of the kit's start.
 enum class EKibuResult { _INSTA = 0, _ALREADY_INSTALLED = 1, _ERROR = 99 };

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/base/enum_names.h"
+
 namespace kibu {
 
 struct Commands {
@@ -26,6 +28,27 @@ struct Commands {
         _AUTH_LOGOUT = 21,
         _AUTH_DELETE = 22,
     };
+    friend std::span<const EnumEntry> EnumMembers(E) {
+        static constexpr EnumEntry kNames[]{{"_HANDSHAKES", _HANDSHAKES},
+                                            {"_RAVIX_INIT", _RAVIX_INIT},
+                                            {"_RAVIX_SCENARIO_GET", _RAVIX_SCENARIO_GET},
+                                            {"_RAVIX_RESERVE", _RAVIX_RESERVE},
+                                            {"_SESSION_TIME", _SESSION_TIME},
+                                            {"_EVENT_INSTALL", _EVENT_INSTALL},
+                                            {"_EVENT_RATE_APP", _EVENT_RATE_APP},
+                                            {"_EVENT_ON_LOADED", _EVENT_ON_LOADED},
+                                            {"_EVENT_LOAD_FAILED", _EVENT_LOAD_FAILED},
+                                            {"_EVENT_SHOWING", _EVENT_SHOWING},
+                                            {"_EVENT_SHOW_ERROR", _EVENT_SHOW_ERROR},
+                                            {"_EVENT_CLICK", _EVENT_CLICK},
+                                            {"_EVENT_REWARD", _EVENT_REWARD},
+                                            {"_CRASH_REPORT", _CRASH_REPORT},
+                                            {"_EVENTS", _EVENTS},
+                                            {"_AUTH_LOGIN", _AUTH_LOGIN},
+                                            {"_AUTH_LOGOUT", _AUTH_LOGOUT},
+                                            {"_AUTH_DELETE", _AUTH_DELETE}};
+        return kNames;
+    }
 
     /// The command's path; empty for the mirror and for a value that is no command.
     static std::string_view GetValue(E command);

@@ -3,12 +3,23 @@
 
 #include <string>
 
+#include "platform/base/enum_names.h"
 #include "sdk/api/game_offers.h"
 #include "sdk/ui/view.h"
 
 namespace kibu {
 
 enum class EPageType { _MENU, _HOME, _CATEGORY, _MY_GAMES, _SPECIAL_OFFER = 5 };
+
+inline std::span<const EnumEntry> EnumMembers(EPageType) {
+    using enum EPageType;
+    static constexpr EnumEntry kNames[]{{"_MENU", _MENU},
+                                        {"_HOME", _HOME},
+                                        {"_CATEGORY", _CATEGORY},
+                                        {"_MY_GAMES", _MY_GAMES},
+                                        {"_SPECIAL_OFFER", _SPECIAL_OFFER}};
+    return kNames;
+}
 
 /// A page as the host sees it.
 class IAViewGo : public IViewCloseEarly {

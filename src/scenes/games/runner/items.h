@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/animation/paralax.h"
+#include "platform/base/enum_names.h"
 #include "platform/physics/physics.h"
 
 namespace kibu {
@@ -36,6 +37,11 @@ private:
 class Runner_ParalaxItem : public ParalaxItem, public ITriggerReceiver {
 public:
     enum class ITEM_TYPE { star, speed, time };
+    friend std::span<const EnumEntry> EnumMembers(ITEM_TYPE) {
+        using enum ITEM_TYPE;
+        static constexpr EnumEntry kNames[]{{"star", star}, {"speed", speed}, {"time", time}};
+        return kNames;
+    }
 
     void Describe(Fields& f) override;
 

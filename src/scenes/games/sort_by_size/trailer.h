@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/base/enum_names.h"
 #include "platform/scene/component.h"
 
 namespace kibu {
@@ -20,6 +21,11 @@ class SpriteRenderer;
 class Game3_TailerMain : public Component {
 public:
     enum class TAILER_SIZE { small, medium, large };
+    friend std::span<const EnumEntry> EnumMembers(TAILER_SIZE) {
+        using enum TAILER_SIZE;
+        static constexpr EnumEntry kNames[]{{"small", small}, {"medium", medium}, {"large", large}};
+        return kNames;
+    }
 
     Ref<SceneObject> _transform;
     Ref<ObjectSize> _objectSize;

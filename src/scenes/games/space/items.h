@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/animation/paralax.h"
+#include "platform/base/enum_names.h"
 #include "platform/render/sprite.h"
 
 namespace kibu {
@@ -16,6 +17,11 @@ class SpriteRenderer;
 class Game8_Item : public ParalaxItem {
 public:
     enum class ITEM_TYPE { star, bonus, asteroid };
+    friend std::span<const EnumEntry> EnumMembers(ITEM_TYPE) {
+        using enum ITEM_TYPE;
+        static constexpr EnumEntry kNames[]{{"star", star}, {"bonus", bonus}, {"asteroid", asteroid}};
+        return kNames;
+    }
 
     void Describe(Fields& f) override;
 

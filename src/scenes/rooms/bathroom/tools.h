@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/touch/receivers.h"
+#include "platform/base/enum_names.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace kibu {
@@ -13,6 +14,12 @@ class Bathroom_Character_FoamController;
 class ObjectPosition;
 
 enum class BATH_TOOL_TYPE { pistol, ship, sponge };
+
+inline std::span<const EnumEntry> EnumMembers(BATH_TOOL_TYPE) {
+    using enum BATH_TOOL_TYPE;
+    static constexpr EnumEntry kNames[]{{"pistol", pistol}, {"ship", ship}, {"sponge", sponge}};
+    return kNames;
+}
 
 /// Follows the finger, and jumps back to the shelf when it is let go.
 class Bathroom_Tool : public Component, public ITouchObject_Down, public ITouchObject_Up {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/touch/receivers.h"
+#include "platform/base/enum_names.h"
 #include "platform/scene/component.h"
 
 namespace kibu {
@@ -9,6 +10,12 @@ namespace kibu {
 class ObjectPosition;
 
 enum class TOY_TYPE { ball, drum, games, rattle };
+
+inline std::span<const EnumEntry> EnumMembers(TOY_TYPE) {
+    using enum TOY_TYPE;
+    static constexpr EnumEntry kNames[]{{"ball", ball}, {"drum", drum}, {"games", games}, {"rattle", rattle}};
+    return kNames;
+}
 
 class Gameroom_Toy final : public Component, public ITouchObject_Down, public ITouchObject_Up {
 public:
