@@ -1,12 +1,25 @@
-// The names of an enum's members, for templates, resource names and the log.
+// The names of an enum's members, for templates, skeleton files, resource names, servers, stored files and
+// the log.
+//
+// Every enum that is named by text declares beside itself a written table of its names, so that renaming a
+// member in the code changes no text:
+//
+//     enum class Size { small, all };
+//
+//     inline std::span<const EnumEntry> EnumMembers(Size) {
+//         using enum Size;
+//         static constexpr EnumEntry kNames[]{{"small", small}, {"all", all}};
+//         return kNames;
+//     }
+//
+// An enum nested in a class declares its table as a friend beside it. An enum without a table cannot be
+// named: `EnumName`, `EnumFromName` and a template field of its type do not compile.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 
 namespace kibu {
 
@@ -20,43 +33,6 @@ struct EnumEntry {
     std::string_view name;
     int value = 0;
 };
-
-namespace detail {
-
-/// The compiler spells a member "kibu::Type::member" and any other value "(kibu::Type)7".
-template <auto Value>
-constexpr auto MemberName() {
-    std::string_view text = __PRETTY_FUNCTION__;
-    text = text.substr(0, text.rfind(']'));
-    text = text.substr(text.find_last_of(":) ") + 1);
-    const bool isNumber = text.front() == '-' || (text.front() >= '0' && text.front() <= '9');
-    return isNumber ? std::string_view{} : text;
-}
-
-template <auto... Values>
-inline constexpr std::array<EnumEntry, sizeof...(Values)> kSpelledMembers{
-    EnumEntry{MemberName<Values>(), static_cast<int>(Values)}...};
-
-}  // namespace detail
-
-/// Members from 0 to 63 are found as the compiler spells them. That serves names that only templates and the
-/// log use: a template that names a member no longer there fails to load, and says where.
-///
-/// A name that is sent, stored or names a resource must not change with a rename in the code, so its enum
-/// declares, beside itself, a table of its own:
-///
-///     inline std::span<const EnumEntry> EnumMembers(Size) {
-///         static constexpr EnumEntry kNames[]{{"small", Size::small}, {"all", Size::all}};
-///         return kNames;
-///     }
-template <class Enum>
-std::span<const EnumEntry> EnumMembers(Enum) {
-    constexpr int kScanned = 64;
-    return []<int... Values>(std::integer_sequence<int, Values...>) {
-        return std::span<const EnumEntry>(detail::kSpelledMembers<static_cast<Enum>(Values)...>);
-    }
-    (std::make_integer_sequence<int, kScanned>{});
-}
 
 /// Empty for a value that is no member.
 template <class Enum>
