@@ -31,8 +31,8 @@ public:
     /// Null for bytes that are neither PNG nor JPG.
     static TexturePtr FromBytes(std::string_view bytes);
     /// For a picture from a server: also null, and logged, when it says it is larger than the graphics card
-    /// takes or `kLargestOutsideSide` on a side. One of over `kLargestOutsidePage` is kept at half its size, or
-    /// less, though it keeps its width and height. It takes long enough to be worth a background thread.
+    /// takes or `kLargestOutsideSide` on a side. One of over `kLargestOutsidePage` is kept at half its size,
+    /// or less, though it keeps its width and height. It takes long enough to be worth a background thread.
     static TexturePtr FromOutside(std::string_view bytes);
     static constexpr int kLargestOutsideSide = 4096;
     static constexpr int kLargestOutsidePage = 1024;
