@@ -60,10 +60,10 @@ private:
             lock.unlock();
             try {
                 job.work();
-                job.dispatcher.Enqueue(std::move(job.then));
             } catch (const std::exception& error) {
                 Log::Fault(std::string("work in the background failed: ") + error.what());
             }
+            job.dispatcher.Enqueue(std::move(job.then));  // also after a failure: the caller must go on
             job = {};
             lock.lock();
         }

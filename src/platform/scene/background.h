@@ -14,12 +14,14 @@ namespace kibu {
 class Background {
 public:
     /// `work` runs on the background thread and must touch nothing of the engine's scene; `onDone` gets its
-    /// result on the main thread, unless the engine ends first. Call it on the main thread.
+    /// result on the main thread, unless the engine ends first. Work that throws is logged as a fault and
+    /// answered with an empty `T`, so that whoever waits for it goes on as after a failure. Call it on the
+    /// main thread.
     template <class T>
     static void Run(std::function<T()> work, Callback<T> onDone) {
         auto result = std::make_shared<std::optional<T>>();
         Post([work = std::move(work), result] { result->emplace(work()); },
-             [onDone = std::move(onDone), result] { onDone(std::move(**result)); });
+             [onDone = std::move(onDone), result] { onDone(*result ? std::move(**result) : T{}); });
     }
 
 private:
