@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "platform/backends/sdl_surface.h"
@@ -18,9 +19,17 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 /// SDL_image starts its codecs on first use, which two decoding threads must not do at once.
 void StartCodecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
+/// Pictures are decoded and encoded on the main thread and on the background worker. SDL shares state
+/// between its surfaces across threads, so its picture work is done by one thread at a time.
+std::mutex& PictureWork() {
+    static std::mutex work;
+    return work;
+}
+
 template <class Save>
 std::string Encode(const Image& image, Save save) {
     StartCodecs();
+    const std::scoped_lock lock(PictureWork());
     std::string bytes;
     SDL_RWops appender{};
     appender.hidden.unknown.data1 = &bytes;
@@ -49,6 +58,7 @@ std::optional<Image> Image::Decode(std::string_view bytes, int largestSide) {
         return std::nullopt;
     }
     StartCodecs();
+    const std::scoped_lock lock(PictureWork());
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream || (IMG_isPNG(stream.get()) == 0 && IMG_isJPG(stream.get()) == 0)) {
         return std::nullopt;
