@@ -233,7 +233,10 @@ constexpr GLuint kAttributes = 4;  // position, uv, local, colour
 
 /// A software driver frees a deleted texture only when a later draw binds another in its place, so the
 /// pages of the level that is left would stay beside those of the next, which come in the same frame.
-/// A draw of one point that is never rasterised, and reads no vertex buffer, lets go of them at once.
+/// A draw of one point that is never rasterised, and reads no vertex buffer, lets go of them once it is
+/// done. Its threaded rasteriser may hold them for a while beyond that, in frames it has not retired yet,
+/// and now and then keeps them past the next change of level: waiting for that draw lets go of them for
+/// sure, at the cost of one wait in the frame that changes pages anyway.
 void LetGoOfDeletedTextures() {
     for (GLuint location = 0; location < kAttributes; ++location) {
         glDisableVertexAttribArray(location);
@@ -245,6 +248,7 @@ void LetGoOfDeletedTextures() {
     for (GLuint location = 0; location < kAttributes; ++location) {
         glEnableVertexAttribArray(location);
     }
+    glFinish();
 }
 
 }  // namespace
