@@ -78,6 +78,7 @@ void Driver::Launch(LEVEL_TYPE firstLevel) {
     _app = std::make_unique<App>(options);
     Http::SetOffline(isOffline);
     Http::AnyStarted().Add([this](const std::string& path) { _requests.push_back(path); });
+    LevelManager::AnyLoadBegun().Add([this](LEVEL_TYPE) { _loadBegan = std::chrono::steady_clock::now(); });
     AudioSource::AnyStarted().Add([this](const std::string& clip) { _sounds.push_back(clip); });
     SetFirstLevel(firstLevel);
     if (measuresLoading) {
@@ -136,8 +137,10 @@ void Driver::Step() {
     }
     const Ref<GameMainClass> levelBefore = GameMainClass::instance;
     _clock->Advance(1.0 / kFramesPerSecond);
+    _stepBegan = std::chrono::steady_clock::now();
     const double update = MillisecondsOf([] { Engine::Current().Step(); });
     Measure(update, GameMainClass::instance && GameMainClass::instance != levelBefore);
+    _lastStepBegan = _stepBegan;
     ThrowOnFault();
     if (afterFrame) {
         afterFrame();
@@ -147,8 +150,7 @@ void Driver::Step() {
 void Driver::Measure(double update, bool isNewLevel) {
     if (measuresLoading && isNewLevel) {
         _loadFramesLeft = kLoadFrames;
-        // A level whose pages are not on the card yet is made a frame after its load began.
-        _loadMilliseconds = _lastUpdate;
+        _loadMilliseconds = LoadBeforeLevel();
     }
     _lastUpdate = update;
     if (!onFrameMeasured && _loadFramesLeft == 0) {
@@ -166,6 +168,20 @@ void Driver::Measure(double update, bool isNewLevel) {
     if (onFrameMeasured) {
         onFrameMeasured(cost);
     }
+}
+
+double Driver::LoadBeforeLevel() const {
+    // A level whose pages are not on the card yet is made a frame after its load began. Of that frame,
+    // only what came after the beginning counts: before it, the frame may have done other work, such as
+    // putting up the whole game scene.
+    if (_loadBegan >= _stepBegan) {
+        return 0;
+    }
+    if (_loadBegan < _lastStepBegan) {
+        return _lastUpdate;
+    }
+    const auto lastUpdateEnded = _lastStepBegan + std::chrono::duration<double, std::milli>(_lastUpdate);
+    return std::chrono::duration<double, std::milli>(lastUpdateEnded - _loadBegan).count();
 }
 
 void Driver::ThrowOnFault() {

@@ -1,6 +1,7 @@
 // Runs the whole app without a window, in fixed steps on a simulated clock, and plays it by real touches.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -139,6 +140,8 @@ public:
 private:
     App& RunningApp() const;
     void Measure(double update, bool isNewLevel);
+    /// What the frame before a new level spent on its load, in milliseconds.
+    double LoadBeforeLevel() const;
     void ThrowOnFault();
 
     LogCapture _log;
@@ -150,6 +153,10 @@ private:
     int _loadFramesLeft = 0;
     double _loadMilliseconds = 0;
     double _lastUpdate = 0;  // milliseconds
+    // When the last level began to load, and when this frame and the one before it began
+    std::chrono::steady_clock::time_point _loadBegan;
+    std::chrono::steady_clock::time_point _stepBegan;
+    std::chrono::steady_clock::time_point _lastStepBegan;
     std::unique_ptr<App> _app;
 };
 

@@ -94,11 +94,17 @@ void LevelManager::OnKibuCreate() {
     }
 }
 
+Event<LEVEL_TYPE>& LevelManager::AnyLoadBegun() {
+    static EngineStatic<Event<LEVEL_TYPE>> anyLoadBegun;
+    return *anyLoadBegun;
+}
+
 void LevelManager::LoadLevel(LEVEL_TYPE levelToLoad) {
     if (levelToLoad == LEVEL_TYPE::EXIT) {
         Engine::Current().Quit();
         return;
     }
+    AnyLoadBegun().Raise(levelToLoad);
     if (const Ref<GameMainClass> current = GameMainClass::instance) {
         _levelPrev = current->_levelCur;
         current->Object().Destroy();

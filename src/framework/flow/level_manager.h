@@ -72,6 +72,8 @@ public:
 
     /// Call it with the screen covered. `EXIT` quits the app.
     void LoadLevel(LEVEL_TYPE levelToLoad);
+    /// Raised with the level whenever one begins to load, before the one it replaces is taken down.
+    static Event<LEVEL_TYPE>& AnyLoadBegun();
     /// The level that the last load replaced; `EXIT` while there was none.
     LEVEL_TYPE LevelPrev() const { return _levelPrev; }
 
