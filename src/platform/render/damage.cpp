@@ -19,6 +19,33 @@ constexpr std::size_t kLookAhead = 64;
 constexpr float kWholeShare = 0.6f;
 /// Pixels round a quad that its smoothed edges may reach.
 constexpr int kMargin = 1;
+/// Whole pixels of the view, from `from` up to `to`, which is outside.
+struct Area {
+    glm::ivec2 from;
+    glm::ivec2 to;
+
+    bool IsEmpty() const { return !glm::all(glm::lessThan(from, to)); }
+    Area JoinedWith(const Area& other) const { return {glm::min(from, other.from), glm::max(to, other.to)}; }
+    Area CutTo(const Area& other) const { return {glm::max(from, other.from), glm::min(to, other.to)}; }
+    long Pixels() const { return long{to.x - from.x} * (to.y - from.y); }
+};
+
+/// Adds to `parts` the pieces of `area` outside `hole`: below it, above it, and beside it.
+void Subtract(const Area& area, const Area& hole, std::vector<Area>& parts) {
+    const Area common = area.CutTo(hole);
+    if (common.IsEmpty()) {
+        parts.push_back(area);
+        return;
+    }
+    for (const Area& piece :
+         {Area{area.from, {area.to.x, common.from.y}}, Area{{area.from.x, common.to.y}, area.to},
+          Area{{area.from.x, common.from.y}, {common.from.x, common.to.y}},
+          Area{{common.to.x, common.from.y}, {area.to.x, common.to.y}}}) {
+        if (!piece.IsEmpty()) {
+            parts.push_back(piece);
+        }
+    }
+}
 
 /// One quad of a frame, with all that decides its pixels. Whatever order the calls come in, a pixel whose
 /// quads are the same, in the same order, before and after, is the same.
@@ -30,6 +57,28 @@ struct Quad {
     bool operator==(const Quad& other) const {
         return std::equal(corners, corners + 4, other.corners) && clearsMasks == other.clearsMasks &&
                call->state == other.call->state && call->effect == other.call->effect;
+    }
+
+    std::pair<Vec2, Vec2> Bounds() const {
+        Vec2 low = corners[0].position;
+        Vec2 high = low;
+        for (const Vertex& corner : std::span(corners, 4)) {
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
+        }
+        return {low, high};
+    }
+
+    /// Without blending, what it draws takes the place of what is below: its pixels no longer depend on
+    /// anything drawn before it. The masks' quads draw into the masks, not the picture.
+    bool PaintsOver() const {
+        const Vec2 a = corners[0].position;
+        const Vec2 b = corners[1].position;
+        const Vec2 c = corners[2].position;
+        const Vec2 d = corners[3].position;
+        const bool isUpright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                               (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+        return !call->state.blend && call->state.shader != DrawState::Shader::mask && isUpright;
     }
 };
 
@@ -71,17 +120,81 @@ private:
     std::unordered_map<Quad, std::vector<std::size_t>, QuadHash> _places;
 };
 
-std::vector<Quad> QuadsOf(const GpuFrame& frame) {
-    std::vector<Quad> quads;
-    quads.reserve(frame.vertices.size() / 4);
-    for (const GpuFrame::Call& call : frame.calls) {
-        for (int quad = call.firstQuad; quad < call.firstQuad + call.quads; ++quad) {
-            quads.push_back(
-                {&call, &frame.vertices[std::size_t{4} * quad], call.clearsMasks && quad == call.firstQuad});
+/// The quads of a frame in the order they are drawn, and what each hides of the picture below it.
+class FrameQuads {
+public:
+    FrameQuads(const GpuFrame& frame, glm::ivec2 view) : _view(view) {
+        _quads.reserve(frame.vertices.size() / 4);
+        for (const GpuFrame::Call& call : frame.calls) {
+            for (int quad = call.firstQuad; quad < call.firstQuad + call.quads; ++quad) {
+                _quads.push_back({&call, &frame.vertices[std::size_t{4} * quad],
+                                  call.clearsMasks && quad == call.firstQuad});
+                if (_quads.back().PaintsOver()) {
+                    AddCover(_quads.size() - 1);
+                }
+            }
         }
     }
-    return quads;
-}
+
+    std::span<const Quad> Quads() const { return _quads; }
+
+    /// The pixels that the quad at `index` decides, in pieces that do not overlap: those that it may reach,
+    /// but for those that quads drawn after it paint over.
+    std::vector<Area> SeenPartsOf(std::size_t index) const {
+        const auto [low, high] = _quads[index].Bounds();
+        std::vector<Area> parts{Area{glm::max(glm::ivec2(glm::floor(low)) - kMargin, glm::ivec2(0)),
+                                     glm::min(glm::ivec2(glm::ceil(high)) + kMargin, _view)}};
+        if (parts.front().IsEmpty()) {
+            return {};
+        }
+        std::vector<Area> rest;
+        for (const Cover& cover : _covers) {
+            if (cover.first > index) {
+                rest.clear();
+                for (const Area& part : parts) {
+                    Subtract(part, cover.pixels, rest);
+                }
+                std::swap(parts, rest);
+            }
+        }
+        return parts;
+    }
+
+private:
+    /// Quads side by side that paint over what is below them, such as the pieces of a sliced picture. A
+    /// pixel on the edge between two of them is painted by one, so the pixels are those of the whole.
+    struct Cover {
+        std::size_t first;
+        std::size_t last;
+        Vec2 low;
+        Vec2 high;
+        Area pixels;  // whose middles are inside
+
+        bool JoinsOnto(const Cover& next) const {
+            const bool isBeside = high.x == next.low.x && low.y == next.low.y && high.y == next.high.y;
+            const bool isBelow = high.y == next.low.y && low.x == next.low.x && high.x == next.high.x;
+            return last + 1 == next.first && (isBeside || isBelow);
+        }
+    };
+
+    void AddCover(std::size_t index) {
+        const auto [low, high] = _quads[index].Bounds();
+        Cover cover{index, index, low, high};
+        while (!_covers.empty() && _covers.back().JoinsOnto(cover)) {
+            cover.first = _covers.back().first;
+            cover.low = _covers.back().low;
+            _covers.pop_back();
+        }
+        // Only the pixels that lie wholly inside are surely painted.
+        cover.pixels = {glm::max(glm::ivec2(glm::ceil(cover.low)), glm::ivec2(0)),
+                        glm::min(glm::ivec2(glm::floor(cover.high)), _view)};
+        _covers.push_back(cover);
+    }
+
+    glm::ivec2 _view;
+    std::vector<Quad> _quads;
+    std::vector<Cover> _covers;
+};
 
 /// The parts of the view that are to be drawn again, kept apart while they are few and small.
 class Areas {
@@ -90,25 +203,17 @@ public:
 
     bool IsWhole() const { return _isWhole; }
 
-    void Add(const Quad& quad) {
+    void Add(const FrameQuads& frame, std::size_t index) {
         if (_isWhole) {
             return;
         }
         // Clearing the masks changes every pixel that a mask decides.
-        if (quad.clearsMasks) {
+        if (frame.Quads()[index].clearsMasks) {
             _isWhole = true;
             return;
         }
-        Vec2 low = quad.corners[0].position;
-        Vec2 high = low;
-        for (const Vertex& corner : std::span(quad.corners, 4)) {
-            low = glm::min(low, corner.position);
-            high = glm::max(high, corner.position);
-        }
-        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(low)) - kMargin, glm::ivec2(0));
-        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(high)) + kMargin, _view);
-        if (glm::all(glm::lessThan(from, to))) {
-            Join({from, to});
+        for (const Area& part : frame.SeenPartsOf(index)) {
+            Join(part);
         }
     }
 
@@ -124,24 +229,14 @@ public:
     }
 
 private:
-    struct Area {
-        glm::ivec2 from;
-        glm::ivec2 to;
-
-        bool Touches(const Area& other) const {
-            return glm::all(glm::lessThanEqual(from, other.to)) &&
-                   glm::all(glm::lessThanEqual(other.from, to));
-        }
-        Area JoinedWith(const Area& other) const {
-            return {glm::min(from, other.from), glm::max(to, other.to)};
-        }
-        long Pixels() const { return long{to.x - from.x} * (to.y - from.y); }
-    };
+    static bool Touch(const Area& a, const Area& b) {
+        return glm::all(glm::lessThanEqual(a.from, b.to)) && glm::all(glm::lessThanEqual(b.from, a.to));
+    }
 
     void Join(Area area) {
-        for (auto touching = std::ranges::find_if(_areas, [&](const Area& a) { return a.Touches(area); });
+        for (auto touching = std::ranges::find_if(_areas, [&](const Area& a) { return Touch(a, area); });
              touching != _areas.end();
-             touching = std::ranges::find_if(_areas, [&](const Area& a) { return a.Touches(area); })) {
+             touching = std::ranges::find_if(_areas, [&](const Area& a) { return Touch(a, area); })) {
             area = area.JoinedWith(*touching);
             _areas.erase(touching);
         }
@@ -204,11 +299,14 @@ std::vector<PixelRect> ShownFrame::Changes(const GpuFrame& frame, glm::ivec2 vie
     if (!_isKept || viewSize != _viewSize || (showsBackground && frame.background != _frame.background)) {
         return {{0, 0, viewSize}};
     }
-    const std::vector<Quad> before = QuadsOf(_frame);
-    const std::vector<Quad> after = QuadsOf(frame);
+    const FrameQuads beforeFrame(_frame, viewSize);
+    const FrameQuads afterFrame(frame, viewSize);
+    const std::span<const Quad> before = beforeFrame.Quads();
+    const std::span<const Quad> after = afterFrame.Quads();
     std::size_t old = 0;
     std::size_t next = 0;
-    // Each quad is matched with the same one, or taken as changed: in either case, in order.
+    // Each quad is matched with the same one, or taken as changed: in either case, in order. A pixel that
+    // no changed quad reaches unhidden shows the same quads from the last that paints over it on.
     std::optional<QuadIndex> index;
     while (old < before.size() && next < after.size() && !areas.IsWhole()) {
         if (before[old] == after[next]) {
@@ -235,17 +333,17 @@ std::vector<PixelRect> ShownFrame::Changes(const GpuFrame& frame, glm::ivec2 vie
         }
         const auto [gone, come] = nearest.value_or(std::pair(before.size() - old, after.size() - next));
         for (const std::size_t end = old + gone; old < end; ++old) {
-            areas.Add(before[old]);
+            areas.Add(beforeFrame, old);
         }
         for (const std::size_t end = next + come; next < end; ++next) {
-            areas.Add(after[next]);
+            areas.Add(afterFrame, next);
         }
     }
     for (; old < before.size(); ++old) {
-        areas.Add(before[old]);
+        areas.Add(beforeFrame, old);
     }
     for (; next < after.size(); ++next) {
-        areas.Add(after[next]);
+        areas.Add(afterFrame, next);
     }
     return areas.Result();
 }

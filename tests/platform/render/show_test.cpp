@@ -94,6 +94,42 @@ TEST_F(ShowTest, TheSmallestChangeDrawsAgainAndOnlyAroundIt) {
     }
 }
 
+TEST_F(ShowTest, WhatChangesUnderAnOpaquePictureDrawsOnlyWhereItShows) {
+    // Sliced: its pieces hide what is below them together.
+    const Ref<SpriteRenderer> cover = Put("frame", kWhite, {-0.45f, -0.45f, -1});
+    cover->drawMode = DrawMode::sliced;
+    cover->SetSize({0.9f, 0.9f});
+    constexpr int kCoverEnd = 100;  // in pixels of the view, across and up
+    const Ref<SpriteRenderer> below = Put("white", kRed, {-0.5f, -0.5f, 0});
+    below->Object().SetLocalScaleXY(0.2f);
+    ShowAndCompare();
+
+    below->Object().SetLocalXY({-0.65f, -0.65f});  // across the edges of the pieces
+    EXPECT_THAT(ShowAndCompare(), testing::IsEmpty());
+    below->color = kGreen;
+    EXPECT_THAT(ShowAndCompare(), testing::IsEmpty());
+    below->Object().SetPosition({-0.6f, -0.6f, -2});
+    EXPECT_GT(Pixels(ShowAndCompare()), 0) << "in front of it";
+    below->Object().SetPosition({-0.5f, -0.5f, 0});
+    ShowAndCompare();
+
+    below->Object().SetLocalXY({0.05f, -0.5f});  // half out on the right
+    const std::vector<glm::ivec4> areas = ShowAndCompare();
+    EXPECT_GT(Pixels(areas), 0);
+    for (const glm::ivec4& area : areas) {
+        EXPECT_GE(area.x, kCoverEnd);
+    }
+
+    cover->color.a = 0.5f;
+    ShowAndCompare();
+    below->Object().SetLocalXY({-0.5f, -0.5f});
+    EXPECT_GT(Pixels(ShowAndCompare()), 0) << "under a picture that lets it show through";
+    cover->color.a = 1;
+    ShowAndCompare();
+    cover->Object().SetLocalX(0.4f);
+    EXPECT_GT(Pixels(ShowAndCompare()), 0) << "where the cover was";
+}
+
 TEST_F(ShowTest, AMovedCameraDrawsAllItShowsAndAnotherBackgroundAllTheView) {
     ShowAndCompare();
     camera->Object().SetLocalX(0.01f);
