@@ -19,6 +19,10 @@ constexpr std::size_t kLookAhead = 64;
 constexpr float kWholeShare = 0.6f;
 /// Pixels round a quad that its smoothed edges may reach.
 constexpr int kMargin = 1;
+/// What drawing one more area costs beyond its pixels, in pixels: two areas are drawn as the one rectangle
+/// round both where that adds fewer.
+constexpr long kAreaCost = 64 * 64;
+
 /// Whole pixels of the view, from `from` up to `to`, which is outside.
 struct Area {
     glm::ivec2 from;
@@ -196,7 +200,7 @@ private:
     std::vector<Cover> _covers;
 };
 
-/// The parts of the view that are to be drawn again, kept apart while they are few and small.
+/// The parts of the view that are to be drawn again: apart while that costs less than their joins.
 class Areas {
 public:
     explicit Areas(glm::ivec2 view) : _view(view) {}
@@ -229,16 +233,17 @@ public:
     }
 
 private:
-    static bool Touch(const Area& a, const Area& b) {
-        return glm::all(glm::lessThanEqual(a.from, b.to)) && glm::all(glm::lessThanEqual(b.from, a.to));
+    /// What drawing the two as one adds to drawing them apart, where the pixels they share are drawn twice.
+    static long Added(const Area& a, const Area& b) {
+        return a.JoinedWith(b).Pixels() - a.Pixels() - b.Pixels() - kAreaCost;
     }
 
     void Join(Area area) {
-        for (auto touching = std::ranges::find_if(_areas, [&](const Area& a) { return Touch(a, area); });
-             touching != _areas.end();
-             touching = std::ranges::find_if(_areas, [&](const Area& a) { return Touch(a, area); })) {
-            area = area.JoinedWith(*touching);
-            _areas.erase(touching);
+        const auto isCheaperJoined = [&area](const Area& other) { return Added(other, area) <= 0; };
+        for (auto found = std::ranges::find_if(_areas, isCheaperJoined); found != _areas.end();
+             found = std::ranges::find_if(_areas, isCheaperJoined)) {
+            area = area.JoinedWith(*found);
+            _areas.erase(found);
         }
         _areas.push_back(area);
         if (_areas.size() > ShownFrame::kMostAreas) {
@@ -251,15 +256,13 @@ private:
         _isWhole = static_cast<float>(pixels) >= kWholeShare * static_cast<float>(_view.x * _view.y);
     }
 
-    /// Joins the two areas whose join adds the fewest pixels, and what the join then touches.
+    /// Joins the two areas whose join adds the fewest pixels, and what the join is then cheaper with.
     void JoinCheapestPair() {
         std::pair<std::size_t, std::size_t> cheapest{0, 1};
         long fewest = std::numeric_limits<long>::max();
         for (std::size_t a = 0; a < _areas.size(); ++a) {
             for (std::size_t b = a + 1; b < _areas.size(); ++b) {
-                const long added =
-                    _areas[a].JoinedWith(_areas[b]).Pixels() - _areas[a].Pixels() - _areas[b].Pixels();
-                if (added < fewest) {
+                if (const long added = Added(_areas[a], _areas[b]); added < fewest) {
                     fewest = added;
                     cheapest = {a, b};
                 }

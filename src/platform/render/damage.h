@@ -21,7 +21,8 @@ public:
     void Forget();
 
     /// Where `frame` would change the picture: nothing when it is the same, the whole view when the view
-    /// itself changed or most of it would, otherwise at most `kMostAreas` areas of the view.
+    /// itself changed or most of it would, otherwise at most `kMostAreas` areas of the view, which may
+    /// overlap.
     std::vector<PixelRect> Changes(const GpuFrame& frame, glm::ivec2 viewSize) const;
 
 private:

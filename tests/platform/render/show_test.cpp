@@ -94,6 +94,23 @@ TEST_F(ShowTest, TheSmallestChangeDrawsAgainAndOnlyAroundIt) {
     }
 }
 
+TEST_F(ShowTest, ChangesSideBySideDrawApartThoughTheirCornersOverlap) {
+    // Joined, the rectangle round them would be most of the view.
+    std::vector<Ref<SpriteRenderer>> diagonal;
+    for (int i = 0; i < 3; ++i) {
+        const float at = -0.6f + 0.58f * static_cast<float>(i);
+        diagonal.push_back(Put("white", kWhite, {at, at, 0}));
+        diagonal.back()->Object().SetLocalScaleXY(0.6f);
+    }
+    ShowAndCompare();
+    for (const auto& each : diagonal) {
+        each->color = kBlue;
+    }
+    const std::vector<glm::ivec4> areas = ShowAndCompare();
+    EXPECT_GE(Pixels(areas), 3 * 60 * 60);
+    EXPECT_LT(Pixels(areas), kWhole / 3);
+}
+
 TEST_F(ShowTest, WhatChangesUnderAnOpaquePictureDrawsOnlyWhereItShows) {
     // Sliced: its pieces hide what is below them together.
     const Ref<SpriteRenderer> cover = Put("frame", kWhite, {-0.45f, -0.45f, -1});
