@@ -19,6 +19,8 @@ constexpr std::size_t kLookAhead = 64;
 constexpr float kWholeShare = 0.6f;
 /// Pixels round a quad that its smoothed edges may reach.
 constexpr int kMargin = 1;
+/// How many pictures that hide what is below them are looked at, at most.
+constexpr std::size_t kMostCovers = 16;
 /// What drawing one more area costs beyond its pixels, in pixels: two areas are drawn as the one rectangle
 /// round both where that adds fewer.
 constexpr long kAreaCost = 64 * 64;
@@ -193,6 +195,13 @@ private:
         cover.pixels = {glm::max(glm::ivec2(glm::ceil(cover.low)), glm::ivec2(0)),
                         glm::min(glm::ivec2(glm::floor(cover.high)), _view)};
         _covers.push_back(cover);
+        // Every changed quad is cut by every cover: past a few, the smallest are let go, which only means
+        // that more is drawn.
+        if (_covers.size() > kMostCovers) {
+            _covers.erase(std::ranges::min_element(_covers, {}, [](const Cover& each) {
+                return each.pixels.IsEmpty() ? 0 : each.pixels.Pixels();
+            }));
+        }
     }
 
     glm::ivec2 _view;
