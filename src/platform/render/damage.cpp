@@ -76,7 +76,8 @@ struct Quad {
     }
 
     /// Without blending, what it draws takes the place of what is below: its pixels no longer depend on
-    /// anything drawn before it. The masks' quads draw into the masks, not the picture.
+    /// anything drawn before it. The masks' quads draw into the masks, not the picture; a masked or effect
+    /// quad leaves pixels as they were where the mask or its edge says so.
     bool PaintsOver() const {
         const Vec2 a = corners[0].position;
         const Vec2 b = corners[1].position;
@@ -84,7 +85,9 @@ struct Quad {
         const Vec2 d = corners[3].position;
         const bool isUpright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
                                (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
-        return !call->state.blend && call->state.shader != DrawState::Shader::mask && isUpright;
+        const DrawState::Shader shader = call->state.shader;
+        const bool isPlain = shader == DrawState::Shader::plain || shader == DrawState::Shader::quick;
+        return !call->state.blend && isPlain && !call->state.isMasked && isUpright;
     }
 };
 
@@ -152,6 +155,10 @@ public:
                                      glm::min(glm::ivec2(glm::ceil(high)) + kMargin, _view)}};
         if (parts.front().IsEmpty()) {
             return {};
+        }
+        // A mask decides the pixels of masked pictures drawn later, over any cover.
+        if (_quads[index].call->state.shader == DrawState::Shader::mask) {
+            return parts;
         }
         std::vector<Area> rest;
         for (const Cover& cover : _covers) {

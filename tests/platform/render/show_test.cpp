@@ -99,12 +99,13 @@ TEST_F(ShowTest, ChangesSideBySideDrawApartThoughTheirCornersOverlap) {
     std::vector<Ref<SpriteRenderer>> diagonal;
     for (int i = 0; i < 3; ++i) {
         const float at = -0.6f + 0.58f * static_cast<float>(i);
-        diagonal.push_back(Put("white", kWhite, {at, at, 0}));
+        // See-through, so that a part drawn twice would show it.
+        diagonal.push_back(Put("white", {1, 1, 1, 0.5f}, {at, at, 0}));
         diagonal.back()->Object().SetLocalScaleXY(0.6f);
     }
     ShowAndCompare();
     for (const auto& each : diagonal) {
-        each->color = kBlue;
+        each->color = {0, 0, 1, 0.5f};
     }
     const std::vector<glm::ivec4> areas = ShowAndCompare();
     EXPECT_GE(Pixels(areas), 3 * 60 * 60);
@@ -145,6 +146,19 @@ TEST_F(ShowTest, WhatChangesUnderAnOpaquePictureDrawsOnlyWhereItShows) {
     ShowAndCompare();
     cover->Object().SetLocalX(0.4f);
     EXPECT_GT(Pixels(ShowAndCompare()), 0) << "where the cover was";
+}
+
+TEST_F(ShowTest, AMaskMovedOverAnOpaquePictureDrawsWhatItNowShows) {
+    const Ref<SpriteRenderer> cover = Put("white", kWhite, {0, 0, -1});
+    cover->Object().SetLocalScaleXY(1.2f);  // opaque and large: drawn without blending
+    const Ref<SpriteRenderer> inside = Put("white", kRed, {0, 0, -2});
+    inside->Object().SetLocalScaleXY(1.2f);
+    inside->maskMode = MaskMode::visibleInside;
+    Make(R"({"name": "StillMask", "SpriteMask": {"sprite": "shapes/disc"}})")->SetXY({-0.8f, 0.8f});
+    const Ref<SceneObject> moving = Make(R"({"name": "Mask", "SpriteMask": {"sprite": "shapes/disc"}})");
+    ShowAndCompare();
+    moving->SetXY({0.2f, 0.2f});
+    EXPECT_GT(Pixels(ShowAndCompare()), 0);
 }
 
 TEST_F(ShowTest, AMovedCameraDrawsAllItShowsAndAnotherBackgroundAllTheView) {
