@@ -75,8 +75,8 @@ bool Files::Exists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
-std::string Files::InDataFolder(std::string_view name) {
-    return Engine::Current().Options().dataFolder + "/" + std::string(name);
-}
+std::string Files::InDataFolder(std::string_view name) { return DataFolder() + "/" + std::string(name); }
+
+std::string Files::DataFolder() { return Engine::Current().Options().dataFolder; }
 
 }  // namespace kibu

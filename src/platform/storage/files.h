@@ -31,6 +31,8 @@ public:
 
     /// `name` inside the app's data folder.
     static std::string InDataFolder(std::string_view name);
+    /// The engine's: on the main thread.
+    static std::string DataFolder();
 };
 
 }  // namespace kibu

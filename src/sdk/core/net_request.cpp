@@ -249,9 +249,13 @@ Pending<TexturePtr> NetRequest::LoadTexture(const std::string& url) {
 }
 
 void NetRequest::LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadTexture) {
+    LoadTexture(url, std::move(onLoadTexture), nullptr);
+}
+
+void NetRequest::LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadTexture, Dl_OnKeepPicture keep) {
     Http::Get(
         url, {},
-        [onLoadTexture](HttpReply reply) {
+        [onLoadTexture, keep = std::move(keep)](HttpReply reply) {
             if (!onLoadTexture) {
                 return;
             }
@@ -259,8 +263,15 @@ void NetRequest::LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadText
                 onLoadTexture(nullptr);
                 return;
             }
-            Background::Run<TexturePtr>([body = std::move(reply.body)] { return Texture::FromOutside(body); },
-                                        onLoadTexture);
+            Background::Run<TexturePtr>(
+                [body = std::move(reply.body), keep] {
+                    TexturePtr texture = Texture::FromOutside(body);
+                    if (texture && keep) {
+                        keep(body);
+                    }
+                    return texture;
+                },
+                onLoadTexture);
         },
         kLargestPicture);
 }

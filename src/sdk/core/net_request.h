@@ -1,8 +1,10 @@
 // The kit's client of the maker's servers: one operation for each request.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "sdk/api/enums.h"
 #include "sdk/core/net_base.h"
@@ -13,6 +15,8 @@ class Texture;
 
 /// The picture is null when it could not be fetched or decoded.
 using Dl_OnLoadTexture = Callback<std::shared_ptr<Texture>>;
+/// The bytes of a downloaded picture that could be decoded, in the background: for a cache.
+using Dl_OnKeepPicture = std::function<void(std::string_view bytes)>;
 /// Whether events are being sent.
 using Dl_OnEvents = Callback<bool>;
 
@@ -24,6 +28,9 @@ public:
     /// For a routine, which awaits the result's `Arrival`.
     virtual Pending<std::shared_ptr<Texture>> LoadTexture(const std::string& url) = 0;
     virtual void LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadTexture) = 0;
+    /// `keep` has the bytes before `onLoadTexture` has the picture.
+    virtual void LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadTexture,
+                             Dl_OnKeepPicture keep) = 0;
 };
 
 class INetRequest : public INetRequestLoadResource {
@@ -120,6 +127,7 @@ public:
     void AuthDelete(const std::string& email, const std::string& userId, DL_OnReceive onReceive) override;
     Pending<std::shared_ptr<Texture>> LoadTexture(const std::string& url) override;
     void LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadTexture) override;
+    void LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadTexture, Dl_OnKeepPicture keep) override;
 
 private:
     static HttpFields GetPostInitOrGs(EAdUnitType::E kind, bool isQueueReset);

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "platform/base/log.h"
-#include "platform/scene/background.h"
 #include "platform/storage/files.h"
 #include "sdk/ads/domains.h"
 
@@ -12,7 +11,7 @@ namespace kibu {
 namespace {
 
 constexpr int kFallbackAppIds[] = {0, 101, 102, 103, 104, 105, 106};
-/// What file systems allow, less the ending of the temporary file.
+/// Within what file systems allow a name.
 constexpr std::size_t kLongestName = 250;
 
 TexturePtr Fallback(const std::string& size, int appId) {
@@ -36,8 +35,8 @@ bool IsCacheName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
-TexturePtr ReadStored(const std::string& name) {
-    const std::optional<std::string> bytes = Files::Read(dbFiles::GetTexurePath(name));
+TexturePtr ReadStored(const std::string& path, const std::string& name) {
+    const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes || bytes->empty()) {
         return nullptr;
     }
@@ -51,28 +50,31 @@ TexturePtr ReadStored(const std::string& name) {
 void LogSaveError(const std::string& message) { Log::Error("SSCC: dbTexture: Saved: Error = " + message); }
 
 /// The download belongs to nobody, so that the picture is stored also when whoever asked for it is gone. It
-/// is stored before it is handed on, in the background: encoding a picture would hold a frame up.
+/// is stored as it came, in the background before it is handed on: the picture the game keeps of a large one
+/// is smaller, and writing a file would hold a frame up.
 void Download(const std::string& path, const Dl_OnLoadTexture& onLoadTexture) {
     const std::string address = ContentDomains::_domenUrlImage() + path;
-    INetRequest::_this->LoadTexture(address, [=](const TexturePtr& texture) {
-        if (!texture) {
-            Log::Error("SSCC: dbTexture: Error: = " + address);
-            onLoadTexture(nullptr);
-            return;
-        }
-        Background::Run<TexturePtr>(
-            [texture, path] {
-                dbTexture::Save(*texture, path);
-                return texture;
-            },
-            onLoadTexture);
-    });
+    INetRequest::_this->LoadTexture(
+        address,
+        [=](const TexturePtr& texture) {
+            if (!texture) {
+                Log::Error("SSCC: dbTexture: Error: = " + address);
+            }
+            onLoadTexture(texture);
+        },
+        [path, folder = Files::DataFolder()](std::string_view bytes) {
+            dbTexture::Save(bytes, path, folder);
+        });
 }
 
 }  // namespace
 
 std::string dbFiles::GetTexurePath(const std::string& fileNameExist) {
     return Files::InDataFolder(fileNameExist);
+}
+
+std::string dbFiles::GetTexurePath(const std::string& fileNameExist, const std::string& dataFolder) {
+    return dataFolder + "/" + fileNameExist;
 }
 
 std::string dbFiles::GetNameConvert(std::string fileNameExist) {
@@ -122,25 +124,21 @@ Pending<TexturePtr> dbTexture::LoadWWW(const std::string& fileNameExist) {
 
 TexturePtr dbTexture::LoadLocal(const std::string& fileNameExist) {
     const std::string name = GetNameConvert(fileNameExist);
-    return IsCacheName(name) ? ReadStored(name) : nullptr;
+    return IsCacheName(name) ? ReadStored(GetTexurePath(name), name) : nullptr;
 }
 
-void dbTexture::Save(const Texture& texture2D, const std::string& fileNameExist) {
+void dbTexture::Save(std::string_view picture, const std::string& fileNameExist,
+                     const std::string& dataFolder) {
     const std::string name = GetNameConvert(fileNameExist);
     if (name.find('.') == std::string::npos) {
         LogSaveError(name + " has no ending");
     }
-    if (!IsCacheName(name) || ReadStored(name)) {
+    const std::string path = GetTexurePath(name, dataFolder);
+    if (!IsCacheName(name) || ReadStored(path, name)) {
         return;
     }
-    try {
-        const Image image = texture2D.ToImage();
-        const std::string bytes = KindOf(name) == "png" ? image.EncodePng() : image.EncodeJpg();
-        if (bytes.empty() || !Files::Write(GetTexurePath(name), bytes)) {
-            LogSaveError(name + " cannot be stored");
-        }
-    } catch (const std::exception& error) {
-        LogSaveError(name + ": " + error.what());
+    if (picture.empty() || !Files::Write(path, picture)) {
+        LogSaveError(name + " cannot be stored");
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/render/texture.h"
@@ -26,6 +27,8 @@ public:
 class dbFiles {
 public:
     static std::string GetTexurePath(const std::string& fileNameExist);
+    /// For the background, where the engine's options are not to be read.
+    static std::string GetTexurePath(const std::string& fileNameExist, const std::string& dataFolder);
     /// A server path as a file name: "games/12/screen.png" gives "games$12$screen.png".
     static std::string GetNameConvert(std::string fileNameExist);
 };
@@ -53,9 +56,10 @@ public:
     static void Init();
     /// Row 0 stands in for any game; rows 1 to 6 are games of the catalogue.
     static const std::vector<dbTextureResource>& _dbTextureResource() { return *mmr_dbTextureResource; }
-    /// Keeps PNG and JPG pictures, for good: only a file that cannot be decoded is replaced. It touches
-    /// nothing of the engine, so it may run in the background.
-    static void Save(const Texture& texture2D, const std::string& fileNameExist);
+    /// Keeps the bytes of a PNG or JPG picture as they are, for good: only a file that cannot be decoded is
+    /// replaced. It touches nothing of the engine, so it may run in the background.
+    static void Save(std::string_view picture, const std::string& fileNameExist,
+                     const std::string& dataFolder);
 
     Pending<TexturePtr> LoadMax(const std::string& fileNameExist, Dl_OnLoadTexture onLoadTexture) override;
     Pending<TexturePtr> LoadWWW(const std::string& fileNameExist) override;

@@ -26,19 +26,38 @@ protected:
         EXPECT_THAT(widths, SizeIs(1));
         return widths.empty() ? -1 : widths.front();
     }
-    static TexturePtr Square(int size) { return Texture::FromImage(Image::Filled(size, size, kWhite)); }
+    static std::string Square(int size) { return Image::Filled(size, size, kWhite).EncodePng(); }
+    void Save(const std::string& path) { dbTexture::Save(Square(4), path, options.dataFolder); }
 };
 
 TEST_F(PictureCache, APictureIsDownloadedOnceAndKeptForLaterRuns) {
     EXPECT_EQ(Load(kPath), 288);
     EXPECT_THAT(Files::Read(Files::InDataFolder("rocket$scene_288x512.jpg")).value(),
                 testing::StartsWith("\xff\xd8"));
-    dbTexture::Save(*Square(4), kPath);
+    Save(kPath);
 
     Relaunch();
     ASSERT_TRUE(Start());
     EXPECT_EQ(Load(kPath), 288);
     EXPECT_THAT(server.Requests(kPath), SizeIs(1));
+}
+
+TEST_F(PictureCache, ALargePictureIsStoredAsItCame) {
+    constexpr const char* kLarge = "rocket/large.png";
+    // Stripes of one pixel, which a page of half the size cannot hold.
+    Image striped = Image::Filled(2 * Texture::kLargestOutsidePage, 16, kWhite);
+    for (std::size_t red = 0; red < striped.pixels.size(); red += 2 * Image::kChannels) {
+        striped.pixels[red + 1] = striped.pixels[red + 2] = 0;
+    }
+    const std::string large = striped.EncodePng();
+    server.ScriptBytes(kLarge, large);
+    EXPECT_EQ(Load(kLarge), 2 * Texture::kLargestOutsidePage);
+    EXPECT_EQ(Files::Read(Files::InDataFolder("rocket$large.png")), large);
+
+    Relaunch();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Load(kLarge), 2 * Texture::kLargestOutsidePage);
+    EXPECT_THAT(server.Requests(kLarge), SizeIs(1));
 }
 
 TEST_F(PictureCache, AFileThatIsNoPictureReadsAsMissingAndIsReplaced) {
@@ -70,13 +89,13 @@ TEST_F(PictureCache, OnlySoundNamesOfPicturesAreStored) {
     for (const std::string& path :
          {""s, "."s, ".."s, "plain"s, "a.webp"s, "big.2/pic.png"s, "../up.png"s, "accounts.json"s,
           "accounts.json\0.png"s, "a.png.\0"s, std::string(300, 'a') + ".png"}) {
-        dbTexture::Save(*Square(4), path);
+        Save(path);
         EXPECT_FALSE(IdbTexture::_this->LoadLocal(path)) << path;
     }
     EXPECT_EQ(countFiles(), before);
     EXPECT_EQ(Files::Read(Files::InDataFolder("accounts.json")), "ours");
 
-    dbTexture::Save(*Square(4), "img/a/b.PNG");
+    Save("img/a/b.PNG");
     EXPECT_TRUE(Files::Exists(Files::InDataFolder("img$a$b.PNG")));
 }
 
