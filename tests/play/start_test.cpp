@@ -53,11 +53,20 @@ TEST_F(PlayTest, WritesThatAKillCutShortAreRemovedAtTheNextStartAndNothingElse) 
     Launch();
     const std::filesystem::path folder = Engine::Current().Options().dataFolder;
     Stop();
-    const std::vector<std::filesystem::path> unfinished = {
-        "preferences.json.tmp", "games$1$badge_240x256.png.tmp", "server/devices.json.tmp",
-        "standins/client_id.tmp"};
-    const std::vector<std::filesystem::path> others = {"notes.txt", "a.tmp.png", "tmp", "folder.tmp/a",
-                                                       "other/left.tmp"};
+    const std::vector<std::filesystem::path> unfinished{
+        Files::UnfinishedOf(folder / "preferences.json"),
+        Files::UnfinishedOf(folder / "games$1$badge_240x256.png"),
+        Files::UnfinishedOf(folder / "server/devices.json"),
+        Files::UnfinishedOf(folder / "standins/client_id")};
+    // Another program's, in a shared folder.
+    const std::vector<std::filesystem::path> others{"notes.txt",
+                                                    "a.tmp.png",
+                                                    "tmp",
+                                                    "folder.tmp/a",
+                                                    "other/left.tmp",
+                                                    "left.tmp",
+                                                    "preferences.json.tmp",
+                                                    Files::UnfinishedOf(folder / "other/left")};
     for (const auto* files : {&unfinished, &others}) {
         for (const auto& file : *files) {
             Files::Write(folder / file, "half");

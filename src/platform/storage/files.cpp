@@ -8,11 +8,16 @@
 #include <filesystem>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
 
 namespace kibu {
 namespace {
+
+constexpr std::string_view kUnfinishedStart = ".kibu-unfinished-";
+constexpr std::string_view kUnfinishedEnd = ".tmp";
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
@@ -41,7 +46,7 @@ std::optional<std::string> Files::Read(const std::string& path) {
 bool Files::Write(const std::string& path, std::string_view bytes) {
     std::error_code ignored;  // a folder that cannot be made shows in the write
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const std::string temporary = path + std::string(kUnfinished);
+    const std::string temporary = UnfinishedOf(path);
     if (WriteToDisk(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
     }
@@ -50,13 +55,21 @@ bool Files::Write(const std::string& path, std::string_view bytes) {
     return false;
 }
 
+std::string Files::UnfinishedOf(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::size_t name = std::hash<std::string>{}(file.filename().string());
+    return (file.parent_path() / fmt::format("{}{:016x}{}", kUnfinishedStart, name, kUnfinishedEnd)).string();
+}
+
 void Files::RemoveUnfinished(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code error;  // a folder that cannot be read holds nothing to remove
     for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
         std::error_code ignored;  // a file that cannot be removed is tried again at the next start
-        if (entry->path().filename().string().ends_with(kUnfinished) && entry->is_regular_file(ignored)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(kUnfinishedStart) && name.ends_with(kUnfinishedEnd) &&
+            entry->is_regular_file(ignored)) {
             fs::remove(entry->path(), ignored);
         }
     }

@@ -9,8 +9,9 @@ namespace kibu {
 
 class Files {
 public:
-    /// Ends the name of a file while it is being written.
-    static constexpr std::string_view kUnfinished = ".tmp";
+    /// Where a file is written before it takes its name: beside it, hidden, and named so that it is told
+    /// apart from other programs' files in a shared folder, whatever the length of the file's own name.
+    static std::string UnfinishedOf(const std::string& path);
 
     /// None when there is no such file or it cannot be read.
     static std::optional<std::string> Read(const std::string& path);
@@ -19,8 +20,8 @@ public:
     /// folder when it is missing. A failure is logged and gives false.
     static bool Write(const std::string& path, std::string_view bytes);
 
-    /// Removes what writes that were cut short by a kill left directly in `folder`: the files that end in
-    /// `kUnfinished`. Call it before anything writes there.
+    /// Removes what writes that were cut short by a kill left directly in `folder`: the files named as
+    /// `UnfinishedOf` names them. Call it before anything writes there.
     static void RemoveUnfinished(const std::string& folder);
 
     /// Moves a damaged file out of the way of the next write, and logs it. `what` is in the plural: "the

@@ -57,13 +57,13 @@ TEST_F(PreferencesTest, ChangesReachTheDiskSoonAndOnPauseAndQuit) {
 TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsMadeUpFor) {
     Preferences::SetInt("old", 1);
     Preferences::Save();
-    std::filesystem::create_directories(file + ".tmp/in the way");
+    std::filesystem::create_directories(Files::UnfinishedOf(file) + "/in the way");
     Preferences::SetInt("new", 1);
     Preferences::Save();
     EXPECT_TRUE(IsOnDisk("old"));
     EXPECT_FALSE(IsOnDisk("new"));
 
-    std::filesystem::remove_all(file + ".tmp");
+    std::filesystem::remove_all(Files::UnfinishedOf(file));
     RestartEngine();
     EXPECT_TRUE(Preferences::Has("new"));
 }
