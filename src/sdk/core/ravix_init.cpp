@@ -12,9 +12,9 @@ constexpr std::size_t kShortestAdUnitId = 10;
 TRavix_Init::TGlobalSetting ReadGlobalSetting(const Json& json) {
     TRavix_Init::TGlobalSetting setting;
     setting.SessionPeriod = json["SessionPeriod"].IntOr(0);
-    setting.RD = json["RD"].StringOr("");
-    setting.P = json["P"].StringOr("");
-    setting.V = json["V"].StringOr("");
+    setting.RD = ReadText(json, "RD");
+    setting.P = ReadText(json, "P");
+    setting.V = ReadText(json, "V");
     return setting;
 }
 
@@ -24,8 +24,8 @@ TRavix_Init::TFakeSetting ReadFakeSetting(const Json& json) {
 
 TRavix_Init::TAdmobShortDescription ReadAdUnit(const Json& json) {
     TRavix_Init::TAdmobShortDescription unit;
-    unit.ID = json["ID"].StringOr("");
-    unit.N = json["N"].StringOr("");
+    unit.ID = ReadText(json, "ID");
+    unit.N = ReadText(json, "N");
     unit.PL = json["PL"].IntOr(0);
     return unit;
 }

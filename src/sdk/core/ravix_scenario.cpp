@@ -14,21 +14,21 @@ namespace {
 
 TBlock ReadBlock(const Json& json) {
     TBlock block;
-    block.Y = json["Y"].StringOr("");
-    block.C = json["C"].StringOr("");
-    block.S = json["S"].StringOr("");
-    block.I = json["I"].StringOr("");
-    block.V = json["V"].StringOr("");
-    block.T = json["T"].StringOr("");
-    block.D = json["D"].StringOr("");
+    block.Y = ReadText(json, "Y");
+    block.C = ReadText(json, "C");
+    block.S = ReadText(json, "S");
+    block.I = ReadText(json, "I");
+    block.V = ReadText(json, "V");
+    block.T = ReadText(json, "T");
+    block.D = ReadText(json, "D");
     return block;
 }
 
 TRuleGameAllScreenUrl ReadScreens(const Json& json) {
     TRuleGameAllScreenUrl screens;
-    screens.V = json["V"].StringOr("");
-    screens.H = json["H"].StringOr("");
-    screens.S = json["S"].StringOr("");
+    screens.V = ReadText(json, "V");
+    screens.H = ReadText(json, "H");
+    screens.S = ReadText(json, "S");
     return screens;
 }
 
@@ -46,12 +46,12 @@ TRules ReadRule(const Json& json) {
     rule.iC1 = json["iC1"].IntOr(0);
     rule.iC2 = json["iC2"].IntOr(0);
     rule.iC3 = json["iC3"].IntOr(0);
-    rule.Y = json["Y"].StringOr("");
-    rule.T = json["T"].StringOr("");
-    rule.D = json["D"].StringOr("");
-    rule.I = json["I"].StringOr("");
-    rule.C = json["C"].StringOr("");
-    rule.iV = json["iV"].StringOr("");
+    rule.Y = ReadText(json, "Y");
+    rule.T = ReadText(json, "T");
+    rule.D = ReadText(json, "D");
+    rule.I = ReadText(json, "I");
+    rule.C = ReadText(json, "C");
+    rule.iV = ReadText(json, "iV");
     rule.iI = json["iI"].BoolOr(false);
     rule.iS = ReadScreens(json["iS"]);
     rule.B = ReadList(json["B"], ReadBlock);

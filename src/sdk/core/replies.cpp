@@ -1,5 +1,8 @@
 #include "sdk/core/replies.h"
 
+#include <fmt/format.h>
+
+#include "platform/base/log.h"
 #include "sdk/api/dialogs.h"
 #include "sdk/api/kibu_entry.h"
 #include "sdk/core/db_local.h"
@@ -42,9 +45,19 @@ Json ReadReply(const std::string& json) {
     return reply;
 }
 
+std::string ReadText(const Json& object, std::string_view key) {
+    std::string text = object[key].StringOr("");
+    if (text.size() > kLongestText) {
+        Log::Error(fmt::format("a text \"{}\" of {} bytes is left out of a reply: more than {}", key,
+                               text.size(), kLongestText));
+        return "";
+    }
+    return text;
+}
+
 std::string THandsHakes::Parse(const std::string& json) {
     try {
-        return THandsHakes{ReadReply(json)["Hash"].StringOr("")}.Apply();
+        return THandsHakes{ReadText(ReadReply(json), "Hash")}.Apply();
     } catch (const JsonError&) {
         return "";
     }
@@ -91,9 +104,9 @@ void TRate::Apply() const {
 
 TAuth TAuth::Read(const Json& json) {
     TAuth reply;
-    reply.error = json["error"].StringOr("");
+    reply.error = ReadText(json, "error");
     reply.token = json["token"].StringOr("");
-    reply.message = json["message"].StringOr("");
+    reply.message = ReadText(json, "message");
     reply.gaid_count = json["gaid_count"].IntOr(0);
     return reply;
 }

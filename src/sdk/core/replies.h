@@ -2,7 +2,9 @@
 // body, applies it and never throws.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/storage/json.h"
@@ -12,6 +14,14 @@ namespace kibu {
 
 /// The object that a reply consists of. Throws `JsonError` for anything else.
 Json ReadReply(const std::string& json);
+
+/// In bytes: many times the titles, ids and addresses that the servers send. A longer text would be laid out
+/// on the screen, or copied into requests, again and again.
+constexpr std::size_t kLongestText = 2048;
+
+/// The text at `key` of `object`: "" when there is none, or when it is longer than `kLongestText`, which is
+/// logged. Throws `JsonError` for a value that is no text.
+std::string ReadText(const Json& object, std::string_view key);
 
 /// Each item of a list as `read` gives it; an absent list is empty.
 template <class Read>

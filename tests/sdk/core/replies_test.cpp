@@ -171,6 +171,23 @@ TEST_F(Replies, QueuesOfTheKindsInUseAreReadOrElseTheStoredOnes) {
                                    EndsWith(" :: _json.count = 2"))));
 }
 
+TEST_F(Replies, ATextTooLongToShowOrSendReadsAsAbsent) {
+    Start();
+    const std::string longest(kLongestText, 'W');
+    const std::string tooLong = longest + "W";
+    const std::string scenario = R"({"Q":[{"A":2,"R":[{"U":9,"T":")" + longest + R"(","C":")" + tooLong +
+                                 R"(","B":[{"Y":")" + tooLong + R"(","T":"Title"}]}]}]})";
+    const auto queues = TRavix_Scenario::ParseScenario(EAdUnitType::_SELECT, scenario, false);
+    ASSERT_EQ(queues.size(), 1U);
+    const TRules& rule = queues[0].R.at(0);
+    EXPECT_EQ(rule.T, longest);
+    EXPECT_EQ(rule.C + rule.B.at(0).Y + rule.B.at(0).T, "Title");
+    EXPECT_TRUE(log.Contains(R"(a text "C" of 2049 bytes is left out of a reply: more than 2048)"));
+
+    EXPECT_TRUE(TRavix_Init::Parse(Replaced(kConfiguration, R"("P":"p/")", R"("P":")" + tooLong + R"(")")));
+    EXPECT_EQ(Store()._domenUrlImage() + Store()._domenUrlVideo(), "pictures/v/");
+}
+
 TEST_F(Replies, TheAccountServerAcceptsRefusesOrEndsTheSession) {
     struct Entry final : IKibuEntry {
         void IsKibu(DL_OnDone, const std::string&) override {}
