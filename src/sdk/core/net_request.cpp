@@ -1,6 +1,7 @@
 #include "sdk/core/net_request.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/render/texture.h"
 #include "platform/scene/background.h"
@@ -236,9 +237,74 @@ void NetRequest::SendAuth(Commands::E command, const std::string& email, const s
 
 namespace {
 
-/// Bytes: many times what the kit's pictures take, and little enough that all those of a page may be on their
-/// way at once.
+/// Bytes: many times what the kit's pictures take.
 constexpr std::size_t kLargestPicture = 16 << 20;
+/// Pictures being downloaded or decoded at once. Each may hold `kLargestPicture` bytes, and a page of the
+/// menu asks for some thirty: were they all on their way at once, they could take half a gigabyte.
+constexpr int kMostPicturesAtOnce = 4;
+
+/// Starts picture downloads in the order they are asked for, as long as few enough are on their way.
+class PictureLoads : public Tracked {
+public:
+    void Add(std::string url, Dl_OnLoadTexture onLoadTexture, Dl_OnKeepPicture keep) {
+        _waiting.push_back({std::move(url), std::move(onLoadTexture), std::move(keep)});
+        StartWaiting();
+    }
+
+private:
+    struct Load {
+        std::string url;
+        Dl_OnLoadTexture onLoadTexture;
+        Dl_OnKeepPicture keep;
+    };
+
+    void StartWaiting() {
+        while (_onTheirWay < kMostPicturesAtOnce && !_waiting.empty()) {
+            Load load = std::move(_waiting.front());
+            _waiting.pop_front();
+            if (!load.onLoadTexture) {
+                continue;  // whoever asked for it is gone
+            }
+            ++_onTheirWay;
+            Start(std::move(load));
+        }
+    }
+
+    void Start(Load load) {
+        Http::Get(load.url, {},
+                  {this,
+                   [this, onLoadTexture = std::move(load.onLoadTexture),
+                    keep = std::move(load.keep)](HttpReply reply) {
+                       if (!onLoadTexture || !reply.isOk) {
+                           Arrived(onLoadTexture, nullptr);
+                           return;
+                       }
+                       Background::Run<TexturePtr>(
+                           [body = std::move(reply.body), keep] {
+                               TexturePtr texture = Texture::FromOutside(body);
+                               if (texture && keep) {
+                                   keep(body);
+                               }
+                               return texture;
+                           },
+                           {this, [this, onLoadTexture](const TexturePtr& texture) {
+                                Arrived(onLoadTexture, texture);
+                            }});
+                   }},
+                  kLargestPicture);
+    }
+
+    void Arrived(const Dl_OnLoadTexture& onLoadTexture, const TexturePtr& texture) {
+        --_onTheirWay;
+        StartWaiting();
+        if (onLoadTexture) {
+            onLoadTexture(texture);
+        }
+    }
+
+    std::deque<Load> _waiting;
+    int _onTheirWay = 0;
+};
 
 }  // namespace
 
@@ -253,27 +319,7 @@ void NetRequest::LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadText
 }
 
 void NetRequest::LoadTexture(const std::string& url, Dl_OnLoadTexture onLoadTexture, Dl_OnKeepPicture keep) {
-    Http::Get(
-        url, {},
-        [onLoadTexture, keep = std::move(keep)](HttpReply reply) {
-            if (!onLoadTexture) {
-                return;
-            }
-            if (!reply.isOk) {
-                onLoadTexture(nullptr);
-                return;
-            }
-            Background::Run<TexturePtr>(
-                [body = std::move(reply.body), keep] {
-                    TexturePtr texture = Texture::FromOutside(body);
-                    if (texture && keep) {
-                        keep(body);
-                    }
-                    return texture;
-                },
-                onLoadTexture);
-        },
-        kLargestPicture);
+    Service<PictureLoads>().Add(url, std::move(onLoadTexture), std::move(keep));
 }
 
 }  // namespace kibu

@@ -126,9 +126,10 @@ bool ReadForm(const httplib::Request& from, const httplib::ContentReader& read,
         });
 }
 
-void Write(const ServerReply& reply, httplib::Response& to) {
+/// Moved, since a body may be many megabytes and many connections may be answered at once.
+void Write(ServerReply reply, httplib::Response& to) {
     to.status = reply.status;
-    to.set_content(reply.body, reply.type);
+    to.set_content(std::move(reply.body), reply.type);
 }
 
 }  // namespace

@@ -241,6 +241,24 @@ TEST_F(Requests, APictureComesAsATextureOrAsNone) {
     EXPECT_EQ(*missing, nullptr);
 }
 
+TEST_F(Requests, AtMostFourPicturesAreOnTheirWayAtOnce) {
+    Start();
+    Http::SetTimeout(0.2f);
+    server.Stall("/slow.png");
+    std::vector<Pending<TexturePtr>> pictures;
+    for (int i = 0; i < 6; ++i) {
+        pictures.push_back(Net().LoadTexture(server.Addresses().images + "slow.png"));
+    }
+    ASSERT_TRUE(server.WaitForRequests("/slow.png", 4));
+    EXPECT_FALSE(server.WaitForRequests("/slow.png", 5, std::chrono::milliseconds(100)));
+    EXPECT_THAT(server.Requests("/slow.png"), SizeIs(4));
+    Settle();
+    EXPECT_THAT(server.Requests("/slow.png"), SizeIs(6));
+    for (const Pending<TexturePtr>& picture : pictures) {
+        EXPECT_EQ(*picture, nullptr);
+    }
+}
+
 TEST_F(Requests, NoLogOrReportHoldsATokenOrAPassword) {
     Start();
     const auto logIn = [&] {
