@@ -4,16 +4,28 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "play/play_test.h"
 #include "playtest/hostile.h"
+#include "standins/server/standin_server.h"
 
 namespace kibu {
 namespace {
 
 constexpr double kLongestFrameMs = 50;
+/// The start scene's frame that makes the game scene takes some 110 ms with a friendly server, and some 400
+/// ms under the sanitizers; the rest is room for a loaded machine.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kLongestLoadingFrameMs = 1500;
+#else
+constexpr double kLongestLoadingFrameMs = 500;
+#endif
 constexpr double kMostMegabytes = 400;
+/// When every picture of the menu is taken at the most pixels that are kept, some thirty pages of 1023 × 1023
+/// pixels are in memory and on the card, as they would be for a friendly server's pictures of that size.
+constexpr double kMostMegabytesWithLargePictures = 640;
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kIsMemoryMeasured = false;  // the sanitizer keeps freed memory aside, and shadows all of it
 #else
@@ -34,65 +46,101 @@ double PeakMegabytes() {
 /// So that what the test itself took to make the server hostile does not count.
 void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-/// The longest step of the app, which is where replies are handled; the drawing is left out, since the
-/// software rasteriser shares the machine's cores with all else that runs. The frames in which a level is
-/// made and the next are the game's own, whatever the server sends.
+/// The longest whole frame (the app's step, the drawing and the pages' upload), where the server can hold it
+/// up: the level's own frames. The start scene's frames, which set the kit up and apply the configuration,
+/// and the frames in which a level is made and the next, do the game's own work too, and have a looser bound.
 class FrameWatch {
 public:
+    struct Longest {
+        double milliseconds = 0;
+        std::string where;
+    };
+
     void Take(const FrameCost& cost) {
         const LEVEL_TYPE level = Driver::Level();
-        _skippedLeft = level != _level ? 2 : _skippedLeft;
+        _loadFramesLeft = level != _level ? kLoadFrames : _loadFramesLeft;
         _level = level;
         ++_frame;
-        if (_skippedLeft > 0) {
-            --_skippedLeft;
-        } else if (cost.update > longest) {
-            longest = cost.update;
-            where = fmt::format("frame {} of {}", _frame, EnumName(level));
+        const bool isLoading = _loadFramesLeft > 0 || !Driver::IsRevealed(level);
+        _loadFramesLeft = std::max(0, _loadFramesLeft - 1);
+        Longest& longest = isLoading ? loading : playing;
+        if (cost.whole > longest.milliseconds) {
+            longest = {cost.whole, fmt::format("frame {} of {}", _frame, EnumName(level))};
         }
     }
 
-    double longest = 0;  // milliseconds
-    std::string where;
+    Longest playing;
+    Longest loading;
 
 private:
+    static constexpr int kLoadFrames = 2;
     std::optional<LEVEL_TYPE> _level;
-    int _skippedLeft = 0;
+    int _loadFramesLeft = 0;
     int _frame = 0;
 };
 
-class HostileServer : public PlayTest, public testing::WithParamInterface<HostilePicture> {};
+/// Plays the menu against a server made hostile after the launch, then against a friendly one.
+class HostilePlay : public PlayTest {
+protected:
+    void PlayTheMenu(const std::function<void(StandinServer&)>& makeHostile,
+                     double mostMegabytes = kMostMegabytes) {
+        Launch();
+        makeHostile(Server());
+        ForgetPeak();
+        FrameWatch frames;
+        onFrameMeasured = [&frames](const FrameCost& cost) { frames.Take(cost); };
+        Start();
+        Wait(5);
+        for (const char* button : kButtons) {
+            EXPECT_TRUE(IsTouchable(button)) << button;
+        }
+        onFrameMeasured = nullptr;
+        EXPECT_LT(frames.playing.milliseconds, kLongestFrameMs) << frames.playing.where;
+        EXPECT_LT(frames.loading.milliseconds, kLongestLoadingFrameMs) << frames.loading.where;
+        if (kIsMemoryMeasured) {
+            EXPECT_LT(PeakMegabytes(), mostMegabytes);
+        }
+
+        Restart();
+        for (const char* button : kButtons) {
+            WaitForTouchable(button);
+        }
+        EXPECT_THAT(Texts(), testing::IsSupersetOf({"Settings", "Category", "My Games"}));
+        Tap("BtnPlay");
+        WaitForLevel(LEVEL_TYPE::Start);
+    }
+
+    static constexpr const char* kButtons[] = {"ButSpecialOffer", "ButCategory", "ButSetting", "BtnPlay"};
+};
+
+class HostileServer : public HostilePlay, public testing::WithParamInterface<HostilePicture> {};
 
 TEST_P(HostileServer, LeavesTheMenuTouchableItsFramesShortAndItsMemorySmall) {
-    const char* const buttons[] = {"ButSpecialOffer", "ButCategory", "ButSetting", "BtnPlay"};
-    Launch();
-    MakeHostile(Server(), GetParam().make());
-    ForgetPeak();
-    Start();
-    // From the menu on, while its pictures come. The start scene's frames that set the kit up and apply the
-    // configuration take their time whatever the server sends.
-    FrameWatch frames;
-    onFrameMeasured = [&frames](const FrameCost& cost) { frames.Take(cost); };
-    Wait(5);
-    for (const char* button : buttons) {
-        EXPECT_TRUE(IsTouchable(button)) << button;
-    }
-    onFrameMeasured = nullptr;
-    EXPECT_LT(frames.longest, kLongestFrameMs) << frames.where;
-    if (kIsMemoryMeasured) {
-        EXPECT_LT(PeakMegabytes(), kMostMegabytes);
-    }
-
-    Restart();
-    for (const char* button : buttons) {
-        WaitForTouchable(button);
-    }
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Settings", "Category", "My Games"}));
-    Tap("BtnPlay");
-    WaitForLevel(LEVEL_TYPE::Start);
+    PlayTheMenu([](StandinServer& server) { MakeHostile(server, GetParam().make()); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, HostileServer, testing::ValuesIn(HostilePictures()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Pictures of noise a little under and a little over the most bytes that a picture may take.
+class PicturesNearTheLimit : public HostilePlay, public testing::WithParamInterface<HostilePicture> {};
+
+TEST_P(PicturesNearTheLimit, LeaveTheMenuTouchableItsFramesShortAndItsMemoryBounded) {
+    PlayTheMenu([](StandinServer& server) { MakeHostile(server, GetParam().make()); },
+                kMostMegabytesWithLargePictures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, PicturesNearTheLimit, testing::ValuesIn(NearLimitPictures()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class HostileTexts : public HostilePlay, public testing::WithParamInterface<HostileConfiguration> {};
+
+TEST_P(HostileTexts, LeaveTheMenuTouchableItsFramesShortAndItsMemorySmall) {
+    PlayTheMenu(
+        [](StandinServer& server) { ScriptConfiguration(server, GetParam().make(server.Configuration())); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, HostileTexts, testing::ValuesIn(HostileConfigurations()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What a hostile server sends, for the tests and benchmarks that play against one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,11 +19,27 @@ struct HostilePicture {
 /// and bytes that begin as a PNG and are none.
 const std::vector<HostilePicture>& HostilePictures();
 
+/// PNGs of noise a little under and a little over the largest picture that is taken, in bytes.
+const std::vector<HostilePicture>& NearLimitPictures();
+
+/// A configuration changed to carry long texts, by name.
+struct HostileConfiguration {
+    const char* name;
+    std::string (*make)(const std::string& configuration);
+};
+
+/// Replies under the longest text that is taken, whose strings of 100 to 400 KB stand where the game shows
+/// them or sends them (titles, descriptions, ids, addresses, the servers' domains), and replies a little
+/// under and a little over that length.
+const std::vector<HostileConfiguration>& HostileConfigurations();
+
 /// A PNG of clear grey rows that claims `width` × `height` pixels and holds `rows` of them.
 std::string GreyPng(std::uint32_t width, std::uint32_t height, std::uint32_t rows, int bitDepth);
 
-/// From now on the server answers every picture with `picture`, and the configuration with each of its texts
-/// that names no picture made 400 KB long.
+/// From now on the server answers every picture with `picture`, and the configuration with the long titles of
+/// `HostileConfigurations`.
 void MakeHostile(StandinServer& server, const std::string& picture);
+/// From now on the server answers the configuration with `configuration`, packed.
+void ScriptConfiguration(StandinServer& server, const std::string& configuration);
 
 }  // namespace kibu
