@@ -138,6 +138,9 @@ class HostileTexts : public HostilePlay, public testing::WithParamInterface<Host
 TEST_P(HostileTexts, LeaveTheMenuTouchableItsFramesShortAndItsMemorySmall) {
     PlayTheMenu(
         [](StandinServer& server) { ScriptConfiguration(server, GetParam().make(server.Configuration())); });
+    // A reply that is taken reaches the records, which leave its long texts out.
+    EXPECT_EQ(Logged().Contains("a reply to _RAVIX_INIT is refused"), GetParam().isTooLong);
+    EXPECT_NE(Logged().Contains("is left out of a reply"), GetParam().isTooLong);
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, HostileTexts, testing::ValuesIn(HostileConfigurations()),

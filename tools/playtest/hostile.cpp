@@ -140,7 +140,7 @@ const std::vector<HostileConfiguration>& HostileConfigurations() {
         {"AdTrailers", [](const std::string& text) { return LengthenKey(text, "V"); }},
         {"Domains", LengthenDomains},
         {"JustUnderTheLimit", [](const std::string& text) { return OfLength(text, kLongestReply); }},
-        {"JustOverTheLimit", [](const std::string& text) { return OfLength(text, kLongestReply + 1); }},
+        {"JustOverTheLimit", [](const std::string& text) { return OfLength(text, kLongestReply + 1); }, true},
     };
     return configurations;
 }

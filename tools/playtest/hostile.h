@@ -26,6 +26,7 @@ const std::vector<HostilePicture>& NearLimitPictures();
 struct HostileConfiguration {
     const char* name;
     std::string (*make)(const std::string& configuration);
+    bool isTooLong = false;  // for the game to take
 };
 
 /// Replies under the longest text that is taken, whose strings of 100 to 400 KB stand where the game shows
