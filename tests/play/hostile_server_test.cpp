@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include "platform/storage/files.h"
 #include "play/play_test.h"
 #include "playtest/hostile.h"
 #include "standins/server/standin_server.h"
@@ -101,9 +103,15 @@ protected:
             EXPECT_LT(PeakMegabytes(), mostMegabytes);
         }
 
+        // The pictures it stored are read again, now with a friendly server.
+        ForgetPeak();
         Restart();
         for (const char* button : kButtons) {
             WaitForTouchable(button);
+        }
+        Wait(2);
+        if (kIsMemoryMeasured) {
+            EXPECT_LT(PeakMegabytes(), mostMegabytes) << "after the restart";
         }
         EXPECT_THAT(Texts(), testing::IsSupersetOf({"Settings", "Category", "My Games"}));
         Tap("BtnPlay");
@@ -132,6 +140,19 @@ TEST_P(PicturesNearTheLimit, LeaveTheMenuTouchableItsFramesShortAndItsMemoryBoun
 
 INSTANTIATE_TEST_SUITE_P(Bytes, PicturesNearTheLimit, testing::ValuesIn(NearLimitPictures()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A small picture padded to near the most bytes a picture may take is kept, and stored, at its pixels' size.
+TEST_F(HostilePlay, PaddedPicturesKeepTheirMemorySmall) {
+    PlayTheMenu([](StandinServer& server) { MakeHostile(server, PaddedPng()); });
+    std::uintmax_t stored = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder())) {
+        if (file.path().extension() == ".png" || file.path().extension() == ".jpg") {
+            stored += file.file_size();
+        }
+    }
+    EXPECT_GT(stored, 0U);
+    EXPECT_LT(stored, 1U << 20);
+}
 
 class HostileTexts : public HostilePlay, public testing::WithParamInterface<HostileConfiguration> {};
 

@@ -153,6 +153,12 @@ const std::vector<HostilePicture>& NearLimitPictures() {
     return pictures;
 }
 
+std::string PaddedPng() {
+    std::string picture = NoisePng(8);
+    picture.resize(kLargestPicture - kNear, '\0');  // after its end, where no decoder looks
+    return picture;
+}
+
 const std::vector<HostilePicture>& HostilePictures() {
     static const std::vector<HostilePicture> pictures{
         {"Huge", [] { return GreyPng(20000, 20000, 20000, 1); }},

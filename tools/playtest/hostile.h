@@ -22,6 +22,9 @@ const std::vector<HostilePicture>& HostilePictures();
 /// PNGs of noise a little under and a little over the largest picture that is taken, in bytes.
 const std::vector<HostilePicture>& NearLimitPictures();
 
+/// A PNG of 8 × 8 pixels padded to a little under the largest picture that is taken, in bytes.
+std::string PaddedPng();
+
 /// A configuration changed to carry long texts, by name.
 struct HostileConfiguration {
     const char* name;

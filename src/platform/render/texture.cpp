@@ -81,7 +81,10 @@ TexturePtr Texture::FromOutside(std::string_view bytes) {
         return nullptr;
     }
     if (std::max(image->width, image->height) <= kLargestOutsidePage) {
-        return std::make_shared<Texture>(SourceOf(std::move(*image), Page::kMipmapLevels, bytes));
+        // The bytes take less memory than the pixels, unless they are padded.
+        const bool isPadded = IsPadded(bytes.size(), {image->width, image->height});
+        return std::make_shared<Texture>(
+            SourceOf(std::move(*image), Page::kMipmapLevels, isPadded ? std::string_view() : bytes));
     }
     // No screen shows it larger, and the page is ready to be drawn: a large one would hold up the frame that
     // first draws it, and take much memory while it is kept.
@@ -93,6 +96,19 @@ TexturePtr Texture::FromOutside(std::string_view bytes) {
     source.size = size;
     source.drawn = Rect::Between({}, size);
     return std::make_shared<Texture>(std::move(source));
+}
+
+std::string Texture::ToKeep(std::string_view bytes) const {
+    if (!IsPadded(bytes.size(), {Width(), Height()})) {
+        return std::string(bytes);
+    }
+    return _source.page->ToImage().EncodePng();
+}
+
+bool Texture::IsPadded(std::size_t bytes, glm::ivec2 size) {
+    constexpr std::size_t kRoom = 64 << 10;
+    const std::size_t rows = (Image::kChannels * static_cast<std::size_t>(size.x) + 1) * size.y;
+    return bytes > rows + kRoom;
 }
 
 TexturePtr Texture::FromBytes(std::string_view bytes, int largestSide) {

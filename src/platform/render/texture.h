@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/render/image.h"
@@ -36,6 +37,9 @@ public:
     static TexturePtr FromOutside(std::string_view bytes);
     static constexpr int kLargestOutsideSide = 4096;
     static constexpr int kLargestOutsidePage = 1024;
+    /// The bytes worth keeping of a picture made by `FromOutside(bytes)`: those same bytes, unless they are
+    /// far more than its pixels take unpacked; then its page encoded again as PNG, which is smaller.
+    std::string ToKeep(std::string_view bytes) const;
     /// The baked picture of that name; null when there is none.
     static TexturePtr Find(std::string_view name);
 
@@ -54,6 +58,9 @@ public:
 
 private:
     static TexturePtr FromBytes(std::string_view bytes, int largestSide);
+    /// Whether `bytes` of a picture of `size` pixels are mostly padding: more than its rows take unpacked,
+    /// and room for what a PNG or JPG may carry beside them.
+    static bool IsPadded(std::size_t bytes, glm::ivec2 size);
 
     Source _source;
 };

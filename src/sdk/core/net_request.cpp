@@ -283,7 +283,7 @@ private:
                            [body = std::move(reply.body), keep] {
                                TexturePtr texture = Texture::FromOutside(body);
                                if (texture && keep) {
-                                   keep(body);
+                                   keep(texture->ToKeep(body));
                                }
                                return texture;
                            },

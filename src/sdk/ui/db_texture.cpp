@@ -50,8 +50,8 @@ TexturePtr ReadStored(const std::string& path, const std::string& name) {
 void LogSaveError(const std::string& message) { Log::Error("SSCC: dbTexture: Saved: Error = " + message); }
 
 /// The download belongs to nobody, so that the picture is stored also when whoever asked for it is gone. It
-/// is stored as it came, in the background before it is handed on: the picture the game keeps of a large one
-/// is smaller, and writing a file would hold a frame up.
+/// is stored as it came (or encoded again, if what came is mostly padding), in the background before it is
+/// handed on: the picture the game keeps of a large one is smaller, and writing a file would hold a frame up.
 void Download(const std::string& path, const Dl_OnLoadTexture& onLoadTexture) {
     const std::string address = ContentDomains::_domenUrlImage() + path;
     INetRequest::_this->LoadTexture(
