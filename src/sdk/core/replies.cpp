@@ -45,11 +45,11 @@ Json ReadReply(const std::string& json) {
     return reply;
 }
 
-std::string ReadText(const Json& object, std::string_view key) {
+std::string ReadText(const Json& object, std::string_view key, std::size_t longest) {
     std::string text = object[key].StringOr("");
-    if (text.size() > kLongestText) {
+    if (text.size() > longest) {
         Log::Error(fmt::format("a text \"{}\" of {} bytes is left out of a reply: more than {}", key,
-                               text.size(), kLongestText));
+                               text.size(), longest));
         return "";
     }
     return text;
@@ -105,7 +105,7 @@ void TRate::Apply() const {
 TAuth TAuth::Read(const Json& json) {
     TAuth reply;
     reply.error = ReadText(json, "error");
-    reply.token = json["token"].StringOr("");
+    reply.token = ReadText(json, "token", kLongestToken);
     reply.message = ReadText(json, "message");
     reply.gaid_count = json["gaid_count"].IntOr(0);
     return reply;

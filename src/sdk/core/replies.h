@@ -18,10 +18,12 @@ Json ReadReply(const std::string& json);
 /// In bytes: many times the titles, ids and addresses that the servers send. A longer text would be laid out
 /// on the screen, or copied into requests, again and again.
 constexpr std::size_t kLongestText = 2048;
+/// In bytes: as the settings file takes. The login token is sent with every request of the session.
+constexpr std::size_t kLongestToken = 8 * 1024;
 
-/// The text at `key` of `object`: "" when there is none, or when it is longer than `kLongestText`, which is
-/// logged. Throws `JsonError` for a value that is no text.
-std::string ReadText(const Json& object, std::string_view key);
+/// The text at `key` of `object`: "" when there is none, or when it is longer than `longest`, which is logged
+/// without the text. Throws `JsonError` for a value that is no text.
+std::string ReadText(const Json& object, std::string_view key, std::size_t longest = kLongestText);
 
 /// Each item of a list as `read` gives it; an absent list is empty.
 template <class Read>

@@ -186,6 +186,14 @@ TEST_F(Replies, ATextTooLongToShowOrSendReadsAsAbsent) {
 
     EXPECT_TRUE(TRavix_Init::Parse(Replaced(kConfiguration, R"("P":"p/")", R"("P":")" + tooLong + R"(")")));
     EXPECT_EQ(Store()._domenUrlImage() + Store()._domenUrlVideo(), "pictures/v/");
+
+    // The login token may be longer, as in the settings file.
+    const std::string longestToken(kLongestToken, 't');
+    EXPECT_EQ(TAuth::Parse(R"({"token":")" + longestToken + R"("})"), 1);
+    EXPECT_EQ(IDevInfo::_this->_FIREBASE_TOKEN(), longestToken);
+    EXPECT_EQ(TAuth::Parse(R"({"token":")" + longestToken + R"(t"})"), 1);
+    EXPECT_EQ(IDevInfo::_this->_FIREBASE_TOKEN(), "");
+    EXPECT_TRUE(log.Contains(R"(a text "token" of 8193 bytes is left out of a reply: more than 8192)"));
 }
 
 TEST_F(Replies, TheAccountServerAcceptsRefusesOrEndsTheSession) {
