@@ -45,6 +45,17 @@ double PeakMegabytes() {
     return 0;
 }
 
+/// What the picture cache holds in the data folder.
+std::uintmax_t StoredPictureBytes() {
+    std::uintmax_t stored = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder())) {
+        if (file.path().extension() == ".png" || file.path().extension() == ".jpg") {
+            stored += file.file_size();
+        }
+    }
+    return stored;
+}
+
 /// So that what the test itself took to make the server hostile does not count.
 void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -85,7 +96,8 @@ private:
 class HostilePlay : public PlayTest {
 protected:
     void PlayTheMenu(const std::function<void(StandinServer&)>& makeHostile,
-                     double mostMegabytes = kMostMegabytes) {
+                     double mostMegabytes = kMostMegabytes,
+                     const std::function<void()>& checkBeforeRestart = {}) {
         Launch();
         makeHostile(Server());
         ForgetPeak();
@@ -101,6 +113,10 @@ protected:
         EXPECT_LT(frames.loading.milliseconds, kLongestLoadingFrameMs) << frames.loading.where;
         if (kIsMemoryMeasured) {
             EXPECT_LT(PeakMegabytes(), mostMegabytes);
+        }
+
+        if (checkBeforeRestart) {
+            checkBeforeRestart();
         }
 
         // The pictures it stored are read again, now with a friendly server.
@@ -134,8 +150,14 @@ INSTANTIATE_TEST_SUITE_P(Pictures, HostileServer, testing::ValuesIn(HostilePictu
 class PicturesNearTheLimit : public HostilePlay, public testing::WithParamInterface<HostilePicture> {};
 
 TEST_P(PicturesNearTheLimit, LeaveTheMenuTouchableItsFramesShortAndItsMemoryBounded) {
+    const bool isTooLarge = GetParam().isTooLarge;
     PlayTheMenu([](StandinServer& server) { MakeHostile(server, GetParam().make()); },
-                kMostMegabytesWithLargePictures);
+                isTooLarge ? kMostMegabytes : kMostMegabytesWithLargePictures,
+                [&] {
+                    // One that is taken is stored; one that is too large fails as a download.
+                    EXPECT_EQ(StoredPictureBytes() == 0, isTooLarge);
+                    EXPECT_EQ(Logged().Contains("SSCC: dbTexture: Error: = "), isTooLarge);
+                });
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, PicturesNearTheLimit, testing::ValuesIn(NearLimitPictures()),
@@ -143,15 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Bytes, PicturesNearTheLimit, testing::ValuesIn(NearLimi
 
 /// A small picture padded to near the most bytes a picture may take is kept, and stored, at its pixels' size.
 TEST_F(HostilePlay, PaddedPicturesKeepTheirMemorySmall) {
-    PlayTheMenu([](StandinServer& server) { MakeHostile(server, PaddedPng()); });
-    std::uintmax_t stored = 0;
-    for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder())) {
-        if (file.path().extension() == ".png" || file.path().extension() == ".jpg") {
-            stored += file.file_size();
-        }
-    }
-    EXPECT_GT(stored, 0U);
-    EXPECT_LT(stored, 1U << 20);
+    PlayTheMenu([](StandinServer& server) { MakeHostile(server, PaddedPng()); }, kMostMegabytes,
+                [] {
+                    EXPECT_GT(StoredPictureBytes(), 0U);
+                    EXPECT_LT(StoredPictureBytes(), 1U << 20);
+                });
 }
 
 class HostileTexts : public HostilePlay, public testing::WithParamInterface<HostileConfiguration> {};

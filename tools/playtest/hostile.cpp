@@ -9,14 +9,14 @@
 #include <random>
 
 #include "platform/net/gzip.h"
+#include "sdk/core/net_base.h"
+#include "sdk/core/net_request.h"
 #include "standins/server/standin_server.h"
 
 namespace kibu {
 namespace {
 
 constexpr std::size_t kLongText = 400 << 10;
-constexpr std::size_t kLongestReply = 1 << 20;  // what the game takes
-constexpr std::size_t kLargestPicture = 16 << 20;
 /// What a reply a little under or over a limit is off by, in bytes.
 constexpr std::size_t kNear = 1 << 10;
 /// The game whose texts are made long: the first of the menu's row, of the ads and of the offers.
@@ -148,7 +148,7 @@ const std::vector<HostileConfiguration>& HostileConfigurations() {
 const std::vector<HostilePicture>& NearLimitPictures() {
     static const std::vector<HostilePicture> pictures{
         {"JustUnderTheLimit", [] { return NoisePngNear(kLargestPicture, false); }},
-        {"JustOverTheLimit", [] { return NoisePngNear(kLargestPicture, true); }},
+        {"JustOverTheLimit", [] { return NoisePngNear(kLargestPicture, true); }, true},
     };
     return pictures;
 }

@@ -13,6 +13,7 @@ class StandinServer;
 struct HostilePicture {
     const char* name;
     std::string (*make)();
+    bool isTooLarge = false;  // for the game to take
 };
 
 /// A PNG of 20000 × 20000 pixels, one of 8192 × 8192, a PNG whose header claims far more rows than it holds,

@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::size_t kLongestQueue = 233;
 constexpr float kResendDelay = 8.9f;  // seconds
-/// A hundred times what the maker's servers send. A longer text would be read, parsed and stored on the main
-/// thread, holding up the frames for a second or more, so it is taken as a failed request.
-constexpr std::size_t kLongestReply = 1 << 20;
 
 bool IsPacked(Commands::E command) {
     return command == Commands::_RAVIX_INIT || command == Commands::_RAVIX_SCENARIO_GET ||

@@ -11,6 +11,10 @@
 
 namespace kibu {
 
+/// A hundred times what the maker's servers send. A longer text would be read, parsed and stored on the main
+/// thread, holding up the frames for a second or more, so it is taken as a failed request.
+constexpr std::size_t kLongestReply = 1 << 20;
+
 class NetBase : public Tracked {
 protected:
     /// Every request is a routine of `host`, and ends with that component's routines.

@@ -237,8 +237,6 @@ void NetRequest::SendAuth(Commands::E command, const std::string& email, const s
 
 namespace {
 
-/// Bytes: many times what the kit's pictures take.
-constexpr std::size_t kLargestPicture = 16 << 20;
 /// Pictures being downloaded or decoded at once. Each may hold `kLargestPicture` bytes, and a page of the
 /// menu asks for some thirty: were they all on their way at once, they could take half a gigabyte.
 constexpr int kMostPicturesAtOnce = 4;

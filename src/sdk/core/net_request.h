@@ -11,6 +11,9 @@
 
 namespace kibu {
 
+/// Bytes: many times what the kit's pictures take. A longer download fails.
+constexpr std::size_t kLargestPicture = 16 << 20;
+
 class Texture;
 
 /// The picture is null when it could not be fetched or decoded.
