@@ -80,6 +80,8 @@ void App::Wire(const AppOptions& options) {
     _device.plugin->recordsCalls = options.recordsRequests;
     BuildConfig::Settings().huaweiStore = settings.huaweiStore;
     BuildConfig::Settings().amazonStore = settings.amazonStore;
+    // The game scene's first level is made ready while the start scene fades out.
+    _engine.sceneComing.Add([](const std::string& scene) { StartTask(LevelManager::ReadAhead(scene)); });
     *LevelManager::menuCallbacks = {.SetKibuViewOn = Menu_General::SetKibuViewOn,
                                     .SetKibuViewOff = Menu_General::SetKibuViewOff,
                                     .ShowGameOffer = Menu_General::ShowGameOffer};

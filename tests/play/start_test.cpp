@@ -3,6 +3,8 @@
 #include <random>
 #include <regex>
 
+#include "framework/flow/game_main_class.h"
+#include "platform/render/display.h"
 #include "platform/storage/files.h"
 #include "play/play_test.h"
 #include "sdk/ads/domains.h"
@@ -27,6 +29,23 @@ TEST_F(PlayTest, TheGameIsReachedWhateverTheServerDoes) {
         EXPECT_TRUE(WaitUntil(IsInGameScene)) << name;
         Stop();
     }
+}
+
+TEST_F(PlayTest, TheFirstLevelIsReadWhileTheStartFadesAndComesWithTheGameScene) {
+    Launch();
+    // Drawn in every frame, as in a window.
+    std::optional<int> uploadedWithGame;
+    std::optional<LEVEL_TYPE> levelWithGame;
+    afterFrame = [&] {
+        const int uploaded = Display::Draw().pagesUploaded;
+        if (IsInGameScene() && !uploadedWithGame) {
+            uploadedWithGame = uploaded;
+            levelWithGame = GameMainClass::instance ? GameMainClass::instance->_levelCur : LEVEL_TYPE::EXIT;
+        }
+    };
+    ASSERT_TRUE(WaitUntil([&] { return uploadedWithGame.has_value(); }));
+    EXPECT_EQ(levelWithGame, LEVEL_TYPE::Menu);
+    EXPECT_EQ(uploadedWithGame, 0) << "the menu's pictures were not on the card yet";
 }
 
 TEST_F(PlayTest, TheDomainsOfAnEarlierStandinServerAreForgottenAndOthersKept) {

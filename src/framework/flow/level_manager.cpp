@@ -80,6 +80,42 @@ void LevelManager::AddLevels(std::span<const LevelInfo> levels) {
     }
 }
 
+Routine LevelManager::ReadAhead(std::string scene) {
+    co_await NextFrame();  // the frame that announced the scene has done enough
+    const Ref<LevelManager> manager =
+        Templates::Exists(scene) ? Templates::Load<LevelManager>(scene) : nullptr;
+    if (!manager || !manager->_isLevelList) {
+        co_return;
+    }
+    const LEVEL_TYPE first = manager->_levelAwake;
+    std::vector<LevelInfo> levels(kLevels.begin(), kLevels.end());
+    std::ranges::stable_partition(levels, [first](const LevelInfo& level) { return level.id == first; });
+    for (const LevelInfo& level : levels) {
+        co_await NextFrame();
+        // Faults are told when the scene adds its levels.
+        const Ref<GameMainClass> prefab =
+            Templates::Exists(level.prefab) ? Templates::Load<GameMainClass>(level.prefab) : nullptr;
+        if (prefab && level.id == first) {
+            co_await SendToCard(prefab);
+        }
+    }
+}
+
+Routine LevelManager::SendToCard(Ref<GameMainClass> prefab) {
+    // Leaves before the objects that hold them, so that each object sends only its own pictures.
+    std::vector<SceneObject*> objects = prefab->Object().Tree();
+    std::ranges::reverse(objects);
+    for (SceneObject* object : objects) {
+        if (!prefab) {
+            co_return;  // the template is gone, and its objects with it
+        }
+        Display::Preload(*object);
+        if (!Display::IsPreloaded()) {
+            co_await NextFrame();
+        }
+    }
+}
+
 void LevelManager::OnKibuCreate() {
     if (IFader::_this) {
         IFader::_this->StartingFrom50({});

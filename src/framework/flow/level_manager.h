@@ -81,6 +81,12 @@ public:
     /// level is a fault.
     void AddLevels(std::span<const LevelInfo> levels);
 
+    /// Reads the levels of the scene template `scene` ahead of the scene, while another one still shows: its
+    /// first level first, with that level's pictures sent to the card an object a frame, then the other
+    /// levels' templates, one a frame. The scene then begins with its first level at once, and no frame of
+    /// the start waits for it all.
+    static Routine ReadAhead(std::string scene);
+
     /// An id that is not listed gives the first of the list; for any but `RANDOM` that is a fault.
     Ref<GameMainClass> GetPrefab(LEVEL_TYPE level) const;
     std::optional<LevelManager_BundleAsset> GetBundleAsset(LEVEL_TYPE level) const;
@@ -111,6 +117,7 @@ private:
     void OfferInterstitial(const Ref<GameMainClass>& prefab, LEVEL_TYPE levelToLoad);
     void OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE levelToLoad);
     Routine CreateLevel(Ref<GameMainClass> prefab, LEVEL_TYPE levelToLoad);
+    static Routine SendToCard(Ref<GameMainClass> prefab);
     void UpdateBanner(LEVEL_TYPE level);
 
     LEVEL_TYPE _levelPrev = LEVEL_TYPE::EXIT;

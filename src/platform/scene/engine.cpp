@@ -83,6 +83,12 @@ void Engine::RunPhase(FramePhase phase) {
     Guarded([&] { On(phase).Raise(); });
 }
 
+void Engine::AnnounceScene(int index) {
+    if (index >= 0 && index < std::ssize(_options.scenes)) {
+        sceneComing.Raise(_options.scenes[index]);
+    }
+}
+
 void Engine::SwitchScene(int index) {
     if (index < 0 || index >= std::ssize(_options.scenes)) {
         Log::Fault("there is no scene " + std::to_string(index));

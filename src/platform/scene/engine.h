@@ -51,6 +51,9 @@ public:
 
     /// At the end of the frame, destroys all but the kept objects and creates that scene.
     void LoadScene(int index) { _nextScene = index; }
+    /// Tells `sceneComing` that `LoadScene(index)` follows soon, after a fade or the like, so that whoever
+    /// listens may read that scene's parts ahead, a little a frame.
+    void AnnounceScene(int index);
     /// -1 before the first scene.
     int SceneIndex() const { return _sceneIndex; }
     /// The name of the scene's template; empty before the first scene.
@@ -74,6 +77,8 @@ public:
     Event<bool> pauseChanged;
     Event<bool> focusChanged;
     Event<> quitting;
+    /// The template of the scene that is announced.
+    Event<std::string> sceneComing;
 
 private:
     void RunPhase(FramePhase phase);

@@ -137,6 +137,7 @@ Routine KibuPreloader::AfterDelay(DL_OnDone step) {
 
 void KibuPreloader::LoadNextScena() {
     *m_isStartingNow = true;  // the fade is still part of the start
+    Engine::Current().AnnounceScene(kGameScene);
     const auto loadGame = [] {
         Engine::Current().LoadScene(kGameScene);
         EndStart();
