@@ -11,6 +11,7 @@ extern "C" {
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/backends/video_module.h"
 #include "platform/video/video_decoder.h"
 
 namespace kibu {
@@ -226,10 +227,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<VideoDecoder> VideoDecoder::Open(std::string bytes) {
+}  // namespace kibu
+
+/// The module's way in; see `OpenVideoDecoderFunction`.
+extern "C" [[gnu::visibility("default")]] void kibu_OpenVideoDecoder(
+    std::string& bytes, std::unique_ptr<kibu::VideoDecoder>& decoder) {
     static std::once_flag silenced;
     std::call_once(silenced, av_log_set_level, AV_LOG_QUIET);  // failures reach our own log
-    return std::make_unique<LibavDecoder>(std::move(bytes));
+    decoder = std::make_unique<kibu::LibavDecoder>(std::move(bytes));
 }
-
-}  // namespace kibu
