@@ -14,7 +14,8 @@ namespace kibu {
 namespace {
 
 constexpr const char* kTitle = "Kibu";
-constexpr float kPausedWait = 0.5f;  // seconds between two looks at a minimised window
+constexpr float kPausedWait = 0.5f;        // seconds between two looks at a minimised window
+constexpr float kFirstAnswerWait = 0.05f;  // seconds; a server on this machine answers in a few milliseconds
 
 /// Holds the frame rate down where the screen's refresh does not.
 class Pacer {
@@ -33,22 +34,20 @@ private:
 }  // namespace
 
 void PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFrameShown) {
+    Device::Current().language = ReadSystemLanguage();
+    Engine& engine = Engine::Current();
+    // The start's first request, sent in the first frame, is answered and taken in before the window opens,
+    // since opening it holds up the threads that would bring the answer, for as long as it takes.
+    engine.Step();
+    Dispatcher::Main().WaitForWork(kFirstAnswerWait);
+    engine.Step();
     Display::Open({.title = kTitle, .isOffscreen = false, .isFullscreen = isFullscreen});
     Provide(OpenSdlAudioInBackground());
     Provide<IAddressOpener>(std::make_shared<SdlAddressOpener>());
-    Device::Current().language = ReadSystemLanguage();
 
-    Engine& engine = Engine::Current();
     SdlEvents events;
     Pacer pacer;
-    while (true) {
-        if (events.Pump()) {
-            app.Close();
-        }
-        engine.Step();
-        if (engine.HasQuit()) {
-            break;
-        }
+    while (!engine.HasQuit()) {
         if (engine.IsPaused()) {
             SdlEvents::Wait(kPausedWait);
         } else {
@@ -58,6 +57,10 @@ void PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFr
             }
             pacer.AwaitNextFrame(engine.targetFrameRate);
         }
+        if (events.Pump()) {
+            app.Close();
+        }
+        engine.Step();
     }
     Dispatcher::Main().WaitForWork(App::kLastRequestsWait);
 }

@@ -31,21 +31,23 @@ TEST_F(PlayTest, TheGameIsReachedWhateverTheServerDoes) {
     }
 }
 
-TEST_F(PlayTest, TheFirstLevelIsReadWhileTheStartFadesAndComesWithTheGameScene) {
+TEST_F(PlayTest, TheFirstLevelIsReadWhileTheStartFadesAndFollowsTheGameSceneAtOnce) {
     Launch();
     // Drawn in every frame, as in a window.
-    std::optional<int> uploadedWithGame;
-    std::optional<LEVEL_TYPE> levelWithGame;
+    std::vector<int> uploadsInGame;
+    std::vector<bool> levelsInGame;
     afterFrame = [&] {
         const int uploaded = Display::Draw().pagesUploaded;
-        if (IsInGameScene() && !uploadedWithGame) {
-            uploadedWithGame = uploaded;
-            levelWithGame = GameMainClass::instance ? GameMainClass::instance->_levelCur : LEVEL_TYPE::EXIT;
+        if (IsInGameScene()) {
+            uploadsInGame.push_back(uploaded);
+            levelsInGame.push_back(GameMainClass::instance &&
+                                   GameMainClass::instance->_levelCur == LEVEL_TYPE::Menu);
         }
     };
-    ASSERT_TRUE(WaitUntil([&] { return uploadedWithGame.has_value(); }));
-    EXPECT_EQ(levelWithGame, LEVEL_TYPE::Menu);
-    EXPECT_EQ(uploadedWithGame, 0) << "the menu's pictures were not on the card yet";
+    ASSERT_TRUE(WaitUntil([&] { return uploadsInGame.size() == 2; }));
+    EXPECT_EQ(uploadsInGame.front(), 0) << "the menu's pictures were not on the card yet";
+    EXPECT_THAT(levelsInGame, testing::ElementsAre(false, true))
+        << "the scene's first frame begins the kit's fade";
 }
 
 TEST_F(PlayTest, TheDomainsOfAnEarlierStandinServerAreForgottenAndOthersKept) {

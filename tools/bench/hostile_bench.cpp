@@ -1,6 +1,8 @@
 // Starts the app in a window and on the real clock, once against the friendly stand-in server and once
 // against each hostile one, and prints one JSON line for each: the longest stop between two frames shown, in
-// milliseconds, with and without the frames in which a level is made.
+// milliseconds, over the whole run and from the moment the menu takes touches. The stops are counted from the
+// first frame shown: the making of the window and of that first frame comes before any picture, and is the
+// start's time to its first frame, not a stop.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

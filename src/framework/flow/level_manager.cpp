@@ -275,9 +275,12 @@ void LevelManager::OnLoadLevelEND(const Ref<GameMainClass>& prefab, LEVEL_TYPE l
 }
 
 Routine LevelManager::CreateLevel(Ref<GameMainClass> prefab, LEVEL_TYPE levelToLoad) {
-    // A level begins its reveal in the frame that creates it, so its pages go to the card a frame before.
+    // A level begins its reveal in the frame that creates it, so its pages go to the card a frame before. The
+    // scene's first level also lets the scene's first frame be drawn alone, which begins the kit's fade from
+    // black: the first drawings of the two are each a frame's work, and the kit's fade outlasts the reveal.
+    const bool isSceneNew = std::exchange(_isSceneNew, false);
     Display::Preload(prefab->Object());
-    if (!Display::IsPreloaded()) {
+    if ((isSceneNew && Display::IsOpen()) || !Display::IsPreloaded()) {
         co_await NextFrame();
         if (!prefab) {
             co_return;

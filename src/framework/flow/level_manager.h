@@ -128,6 +128,7 @@ private:
     Ref<CameraFadeController> mc_cameraFadeController;
     int m_level = 0;  // the level at which the banner was shown; 0 after the menu
     bool m_isFirst = true;
+    bool _isSceneNew = true;  // no level has been made yet
 };
 
 }  // namespace kibu

@@ -173,6 +173,8 @@ bool Display::IsPreloaded() {
     });
 }
 
+bool Display::IsOpen() { return OpenOutput() != nullptr; }
+
 FrameStats Display::Draw() {
     Output& output = EnsureOutput();
     return output.window.IsMinimised() ? FrameStats{} : output.Draw(false);

@@ -37,6 +37,8 @@ public:
     static void Preload(SceneObject& root);
     /// True when all that `Preload` was given is on the card, or no display is open.
     static bool IsPreloaded();
+    /// A window or an offscreen surface is there to draw in.
+    static bool IsOpen();
 
     /// Draws the whole scene through all enabled cameras.
     static FrameStats Draw();
