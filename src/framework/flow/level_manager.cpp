@@ -106,8 +106,10 @@ Routine LevelManager::SendToCard(Ref<GameMainClass> prefab) {
     std::vector<SceneObject*> objects = prefab->Object().Tree();
     std::ranges::reverse(objects);
     for (SceneObject* object : objects) {
-        if (!prefab) {
-            co_return;  // the template is gone, and its objects with it
+        // Once the scene has begun, its manager sends its levels' pictures itself; a template that is gone
+        // has taken its objects with it.
+        if (!prefab || instance) {
+            co_return;
         }
         Display::Preload(*object);
         if (!Display::IsPreloaded()) {
