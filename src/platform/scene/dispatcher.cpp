@@ -1,8 +1,11 @@
 #include "platform/scene/dispatcher.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "platform/base/log.h"
 #include "platform/scene/engine_static.h"
@@ -10,8 +13,10 @@
 namespace kibu {
 
 struct Dispatcher::Queue {
+    std::thread::id owner = std::this_thread::get_id();
     std::mutex mutex;
     std::vector<Callback<>> actions;
+    std::vector<Callback<>> arrived;  // from other threads, since the frame began
     std::condition_variable workEnded;
     int workInFlight = 0;
 
@@ -33,8 +38,15 @@ Dispatcher Dispatcher::Main() {
 Dispatcher::Dispatcher() : _queue(std::make_shared<Queue>()) {}
 
 void Dispatcher::Enqueue(Callback<> action) const {
+    const bool isOwner = std::this_thread::get_id() == _queue->owner;
     const std::scoped_lock lock(_queue->mutex);
-    _queue->actions.push_back(std::move(action));
+    (isOwner ? _queue->actions : _queue->arrived).push_back(std::move(action));
+}
+
+void Dispatcher::BeginFrame() const {
+    const std::scoped_lock lock(_queue->mutex);
+    std::ranges::move(_queue->arrived, std::back_inserter(_queue->actions));
+    _queue->arrived.clear();
 }
 
 void Dispatcher::RunAll() const {

@@ -15,10 +15,13 @@ public:
 
     Dispatcher();
 
-    /// Never runs the action inline.
+    /// Never runs the action inline. What another thread queues waits for the next frame's beginning, however
+    /// soon in this frame it comes, so that a run does not hang on how fast a worker was.
     void Enqueue(Callback<> action) const;
 
-    /// Runs what is queued, and what that queues. The engine calls it once a frame.
+    /// Lets what other threads have queued until now run in this frame. The engine calls it as frames begin.
+    void BeginFrame() const;
+    /// Runs what is queued, and what that queues on this thread. The engine calls it once a frame.
     void RunAll() const;
 
     /// Counts as work in flight for as long as any copy of the result lives. A worker holds it until it has

@@ -56,6 +56,7 @@ void Engine::Step() {
     }
     Scene& scene = Scene::Current();
     Time::BeginFrame();
+    Dispatcher::Main().BeginFrame();
     RunPhase(FramePhase::input);
     Dispatcher::Main().RunAll();
     scene.RunFirstFrames();

@@ -142,6 +142,15 @@ TEST_F(Objects, TheDispatcherRunsLaterOnTheMainThread) {
     EXPECT_THAT(log.TakeFaults(), ElementsAre("broken action"));
 }
 
+TEST_F(Objects, WhatAnotherThreadAnswersWithinAFrameWaitsForTheNextOneHoweverFastItCame) {
+    const Dispatcher main = Dispatcher::Main();
+    main.Enqueue([&] { std::jthread([&] { main.Enqueue([] { Calls().push_back("answer"); }); }).join(); });
+    Step();
+    EXPECT_THAT(Calls(), IsEmpty());
+    Step();
+    EXPECT_THAT(Calls(), ElementsAre("answer"));
+}
+
 TEST_F(Objects, ShufflingIsUniform) {
     std::map<std::string, int> seen;
     for (int i = 0; i < 60'000; ++i) {
