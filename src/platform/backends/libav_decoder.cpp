@@ -229,6 +229,9 @@ private:
 
 }  // namespace kibu
 
+/// The build the module comes from; see `kVideoModuleBuild`.
+extern "C" [[gnu::visibility("default")]] const char kibu_VideoModuleBuild[] = KIBU_BUILD_ID;
+
 /// The module's way in; see `OpenVideoDecoderFunction`.
 extern "C" [[gnu::visibility("default")]] void kibu_OpenVideoDecoder(
     std::string& bytes, std::unique_ptr<kibu::VideoDecoder>& decoder) {
