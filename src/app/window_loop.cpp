@@ -36,8 +36,9 @@ private:
 void PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFrameShown) {
     Device::Current().language = ReadSystemLanguage();
     Engine& engine = Engine::Current();
-    // The start's first request, sent in the first frame, is answered and taken in before the window opens,
-    // since opening it holds up the threads that would bring the answer, for as long as it takes.
+    // The first frame sends the start's first request and may begin other work in the background. All that
+    // work, the answer among it, is waited for, though no longer than the bound, and taken in before the
+    // window opens, since opening it holds up the threads that would bring it, for as long as it takes.
     engine.Step();
     Dispatcher::Main().WaitForWork(kFirstAnswerWait);
     engine.Step();
