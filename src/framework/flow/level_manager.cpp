@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "framework/flow/camera_controller.h"
 #include "framework/flow/camera_fade_controller.h"
@@ -103,13 +104,17 @@ Routine LevelManager::ReadAhead(std::string scene) {
 
 Routine LevelManager::SendToCard(Ref<GameMainClass> prefab) {
     // Leaves before the objects that hold them, so that each object sends only its own pictures.
-    std::vector<SceneObject*> objects = prefab->Object().Tree();
-    std::ranges::reverse(objects);
-    for (SceneObject* object : objects) {
-        // Once the scene has begun, its manager sends its levels' pictures itself; a template that is gone
-        // has taken its objects with it.
+    std::vector<Ref<SceneObject>> objects;
+    for (SceneObject* object : prefab->Object().Tree() | std::views::reverse) {
+        objects.emplace_back(object);
+    }
+    for (const Ref<SceneObject>& object : objects) {
+        // Once the scene has begun, its manager sends its levels' pictures itself.
         if (!prefab || instance) {
             co_return;
+        }
+        if (!object) {
+            continue;  // taken from the template meanwhile
         }
         Display::Preload(*object);
         if (!Display::IsPreloaded()) {
