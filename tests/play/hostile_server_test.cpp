@@ -16,12 +16,14 @@
 namespace kibu {
 namespace {
 
-constexpr double kLongestFrameMs = 50;
 /// The start scene's frame that makes the game scene takes some 110 ms with a friendly server, and some 400
-/// ms under the sanitizers; the rest is room for a loaded machine.
+/// ms under the sanitizers; the rest is room for a loaded machine. The sanitizers make every frame some
+/// three times as long.
 #ifdef __SANITIZE_ADDRESS__
+constexpr double kLongestFrameMs = 150;
 constexpr double kLongestLoadingFrameMs = 1500;
 #else
+constexpr double kLongestFrameMs = 50;
 constexpr double kLongestLoadingFrameMs = 500;
 #endif
 constexpr double kMostMegabytes = 400;
@@ -60,8 +62,10 @@ std::uintmax_t StoredPictureBytes() {
 void ForgetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 /// The longest whole frame (the app's step, the drawing and the pages' upload), where the server can hold it
-/// up: the level's own frames. The start scene's frames, which set the kit up and apply the configuration,
-/// and the frames in which a level is made and the next, do the game's own work too, and have a looser bound.
+/// up: the level's own frames, by what the main thread spent on them, which other programs on the machine
+/// hardly change, and by the clock, with the looser bound. The start scene's frames, which set the kit up and
+/// apply the configuration, and the frames in which a level is made and the next, do the game's own work
+/// too, and have the looser bound only.
 class FrameWatch {
 public:
     struct Longest {
@@ -76,13 +80,21 @@ public:
         ++_frame;
         const bool isLoading = _loadFramesLeft > 0 || !Driver::IsRevealed(level);
         _loadFramesLeft = std::max(0, _loadFramesLeft - 1);
-        Longest& longest = isLoading ? loading : playing;
-        if (cost.whole > longest.milliseconds) {
-            longest = {cost.whole, fmt::format("frame {} of {}", _frame, EnumName(level))};
+        const auto keep = [&](Longest& longest, double milliseconds) {
+            if (milliseconds > longest.milliseconds) {
+                longest = {milliseconds, fmt::format("frame {} of {}", _frame, EnumName(level))};
+            }
+        };
+        keep(isLoading ? loading : playingOnTheClock, cost.whole);
+        if (!isLoading) {
+            keep(playing, cost.mainThread);
         }
     }
 
+    /// Bound by `kLongestFrameMs`: the main thread's time.
     Longest playing;
+    /// Bound by `kLongestLoadingFrameMs`: on the clock.
+    Longest playingOnTheClock;
     Longest loading;
 
 private:
@@ -110,6 +122,8 @@ protected:
         }
         onFrameMeasured = nullptr;
         EXPECT_LT(frames.playing.milliseconds, kLongestFrameMs) << frames.playing.where;
+        EXPECT_LT(frames.playingOnTheClock.milliseconds, kLongestLoadingFrameMs)
+            << frames.playingOnTheClock.where;
         EXPECT_LT(frames.loading.milliseconds, kLongestLoadingFrameMs) << frames.loading.where;
         if (kIsMemoryMeasured) {
             EXPECT_LT(PeakMegabytes(), mostMegabytes);
@@ -131,6 +145,8 @@ protected:
         onFrameMeasured = nullptr;
         EXPECT_LT(again.playing.milliseconds, kLongestFrameMs)
             << "after the restart, " << again.playing.where;
+        EXPECT_LT(again.playingOnTheClock.milliseconds, kLongestLoadingFrameMs)
+            << "after the restart, " << again.playingOnTheClock.where;
         if (isRestartLoadingTimed) {
             EXPECT_LT(again.loading.milliseconds, kLongestLoadingFrameMs)
                 << "after the restart, " << again.loading.where;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +32,13 @@ constexpr float kAdGlance = 0.5f;  // seconds between two looks at an ad's close
 constexpr const char* kAdCloseButton = "ButAdClose";
 
 long FramesIn(float seconds) { return std::lround(seconds * Driver::kFramesPerSecond); }
+
+/// The CPU time of the calling thread.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -138,6 +146,7 @@ void Driver::Step() {
     const Ref<GameMainClass> levelBefore = GameMainClass::instance;
     _clock->Advance(1.0 / kFramesPerSecond);
     _stepBegan = std::chrono::steady_clock::now();
+    _stepBeganOnThread = ThreadMilliseconds();
     const double update = MillisecondsOf([] { Engine::Current().Step(); });
     Measure(update, GameMainClass::instance && GameMainClass::instance != levelBefore);
     _lastStepBegan = _stepBegan;
@@ -161,6 +170,7 @@ void Driver::Measure(double update, bool isNewLevel) {
         cost.drawCalls = Display::Draw().drawCalls;
         Display::Finish();
     });
+    cost.mainThread = ThreadMilliseconds() - _stepBeganOnThread;
     if (_loadFramesLeft > 0) {
         --_loadFramesLeft;
         _loadMilliseconds += cost.whole;

@@ -23,6 +23,9 @@ struct FrameCost {
     double update = 0;
     /// The update and the finished drawing.
     double whole = 0;
+    /// What the main thread spent on them: unlike `whole`, it does not grow while other programs keep the
+    /// machine busy, nor while the card's own threads draw.
+    double mainThread = 0;
     int drawCalls = 0;
 };
 
@@ -157,6 +160,7 @@ private:
     std::chrono::steady_clock::time_point _loadBegan;
     std::chrono::steady_clock::time_point _stepBegan;
     std::chrono::steady_clock::time_point _lastStepBegan;
+    double _stepBeganOnThread = 0;  // milliseconds of the main thread's CPU time
     std::unique_ptr<App> _app;
 };
 
