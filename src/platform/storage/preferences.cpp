@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <variant>
 
 #include "platform/base/log.h"
@@ -17,8 +21,7 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-/// The file is rewritten whole at every save, on the main thread: a value this long is a fault, never a
-/// preference.
+/// The file is rewritten whole at every save: a value this long is a fault, never a preference.
 constexpr std::size_t kLongestText = 64 * 1024;  // bytes
 
 bool IsTooLong(std::string_view text) { return text.size() > kLongestText; }
@@ -70,6 +73,75 @@ std::string Spell(const Values& values) {
     return fmt::format("{{\n{}\n}}\n", fmt::join(lines, ",\n"));
 }
 
+/// Writes the file on a thread of its own, since a disk that is busy can hold a write for longer than many
+/// frames. The texts are written in the order they are handed over; a newer one takes the place of one that
+/// has not yet begun, so the file always ends with the newest.
+class Writer {
+public:
+    explicit Writer(std::string path) : _path(std::move(path)) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    ~Writer() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _isEnding = true;
+        }
+        _changed.notify_all();
+        _thread.join();  // after the text in hand and the one waiting, if any
+    }
+
+    /// Begins at once unless a write is under way.
+    void Hand(std::string text) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _next = std::move(text);
+            _hasFailed = false;
+        }
+        _changed.notify_all();
+    }
+
+    /// Until every text handed over is on the disk, or has failed.
+    void Wait() {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_next && !_isWriting; });
+    }
+
+    /// Whether the newest text failed to reach the disk; asking clears it.
+    bool TakeFailure() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_hasFailed, false);
+    }
+
+private:
+    void WriteAsHanded() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _changed.wait(lock, [this] { return _next || _isEnding; });
+            if (!_next) {
+                return;
+            }
+            const std::string text = *std::exchange(_next, std::nullopt);
+            _isWriting = true;
+            lock.unlock();
+            const bool isWritten = Files::Write(_path, text);  // logs a failure
+            lock.lock();
+            _isWriting = false;
+            _hasFailed = !isWritten && !_next;  // a newer text makes up for the failure
+            _changed.notify_all();
+        }
+    }
+
+    const std::string _path;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    std::optional<std::string> _next;
+    bool _isWriting = false;
+    bool _hasFailed = false;
+    bool _isEnding = false;
+    std::thread _thread{[this] { WriteAsHanded(); }};  // last, so that it begins with all the rest made
+};
+
 class Store : public Tracked {
 public:
     Store() {
@@ -77,9 +149,9 @@ public:
         Engine& engine = Engine::Current();
         engine.On(FramePhase::end).Add({this, &Store::SaveWhenDue});
         engine.pauseChanged.Add({this, [this](bool) { Save(); }});
-        engine.quitting.Add({this, &Store::Save});
+        engine.quitting.Add({this, &Store::SaveAndWait});
     }
-    ~Store() override { Save(); }
+    ~Store() override { SaveAndWait(); }
 
     const Value* Find(std::string_view key) const {
         const auto found = _values.find(key);
@@ -105,11 +177,24 @@ public:
         }
     }
 
+    /// Hands the values to the writer, which begins at once unless it is still writing earlier ones.
     void Save() {
-        if (_isChanged) {
-            _isChanged = !Files::Write(_path, Spell(_values));
+        TakeFailure();
+        if (std::exchange(_isChanged, false)) {
+            _writer.Hand(Spell(_values));
             _secondsToSave = kRetryDelay;
         }
+    }
+
+    /// The app may be killed once this returns.
+    void SaveAndWait() {
+        Save();
+        Wait();
+    }
+
+    void Wait() {
+        _writer.Wait();
+        TakeFailure();
     }
 
 private:
@@ -125,10 +210,10 @@ private:
             _values = std::move(parsed.values);
             if (parsed.isAnyTooLong) {
                 // The file keeps the long value for whoever looks into it; the others are written anew at
-                // once, since a run that ends before its first save would otherwise leave none of them.
+                // once, and waited for, since a kill before the next save would otherwise leave none of them.
                 Files::SetAside(_path, "the preferences");
                 _isChanged = true;
-                Save();
+                SaveAndWait();
             }
         } catch (const JsonError&) {
             // The parser's own message quotes the file, which may hold a token.
@@ -145,7 +230,15 @@ private:
         }
     }
 
+    /// A failed write is tried again after a while, as the file keeps the values saved before.
+    void TakeFailure() {
+        if (_writer.TakeFailure() && !std::exchange(_isChanged, true)) {
+            _secondsToSave = kRetryDelay;
+        }
+    }
+
     void SaveWhenDue() {
+        TakeFailure();
         _secondsToSave -= Time::RealDelta();
         if (_secondsToSave <= 0) {
             Save();
@@ -156,6 +249,7 @@ private:
     Values _values;
     bool _isChanged = false;
     float _secondsToSave = 0;
+    Writer _writer{_path};  // last, so that it ends first, with every text written
 };
 
 }  // namespace
@@ -191,5 +285,6 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Save() { Service<Store>().Save(); }
+void Preferences::WaitForWrites() { Service<Store>().Wait(); }
 
 }  // namespace kibu

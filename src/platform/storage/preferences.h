@@ -1,4 +1,5 @@
-// Small values that are kept between runs. They reach the disk soon after a change, and on pause and quit.
+// Small values that are kept between runs. They reach the disk soon after a change, and on pause and quit,
+// written on a thread of their own so that a slow disk holds no frame.
 #pragma once
 
 #include <string>
@@ -21,8 +22,11 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
 
-    /// Writes now.
+    /// Begins to write now, unless an earlier write is still under way; the newest values are written next.
     static void Save();
+
+    /// Until what was saved is on the disk or has failed to get there. Quitting waits likewise.
+    static void WaitForWrites();
 };
 
 }  // namespace kibu

@@ -41,10 +41,12 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesOverARestart) {
 TEST_F(PreferencesTest, ChangesReachTheDiskSoonAndOnPauseAndQuit) {
     Preferences::SetInt("soon", 1);
     Run(1);
+    Preferences::WaitForWrites();  // for a write begun, if any: the frames must have begun it
     EXPECT_TRUE(IsOnDisk("soon"));
 
     Preferences::SetInt("pause", 1);
     engine->SetPaused(true);
+    Preferences::WaitForWrites();  // with no frame between
     EXPECT_TRUE(IsOnDisk("pause"));
     engine->SetPaused(false);
 
@@ -57,15 +59,38 @@ TEST_F(PreferencesTest, ChangesReachTheDiskSoonAndOnPauseAndQuit) {
 TEST_F(PreferencesTest, AFailedWriteLosesNothingAndIsMadeUpFor) {
     Preferences::SetInt("old", 1);
     Preferences::Save();
+    Preferences::WaitForWrites();
     std::filesystem::create_directories(Files::UnfinishedOf(file) + "/in the way");
     Preferences::SetInt("new", 1);
     Preferences::Save();
+    Preferences::WaitForWrites();
+    EXPECT_TRUE(log.Contains("cannot write"));
     EXPECT_TRUE(IsOnDisk("old"));
     EXPECT_FALSE(IsOnDisk("new"));
 
     std::filesystem::remove_all(Files::UnfinishedOf(file));
     RestartEngine();
     EXPECT_TRUE(Preferences::Has("new"));
+}
+
+TEST_F(PreferencesTest, ABurstOfSavesLeavesTheNewestValuesOnTheDiskAfterAWaitAndAfterQuit) {
+    const auto burst = [](int from, int to) {
+        for (int value = from; value <= to; ++value) {
+            Preferences::SetInt("count", value);
+            Preferences::SetString("text", std::to_string(value));
+            Preferences::Save();
+        }
+    };
+    burst(0, 200);
+    Preferences::WaitForWrites();
+    EXPECT_TRUE(IsOnDisk(R"("count": {"int": 200})"));
+    EXPECT_TRUE(IsOnDisk(R"("text": {"string": "200"})"));
+
+    burst(201, 400);
+    engine->Quit();
+    Step();
+    EXPECT_TRUE(IsOnDisk(R"("count": {"int": 400})"));
+    EXPECT_TRUE(IsOnDisk(R"("text": {"string": "400"})"));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndReadAsEmpty) {
@@ -91,6 +116,7 @@ TEST_F(PreferencesTest, ATextOver64KilobytesIsRefusedAndSetAsideWithTheFileThatH
 
     Preferences::SetInt("number", 3);
     Preferences::Save();
+    Preferences::WaitForWrites();
     const std::string written = Files::Read(file).value();
     const std::string withLongValue = written.substr(0, written.rfind('}')) + R"(, "long": {"string": ")" +
                                       tooLong + R"("}, ")" + tooLong + R"(": {"int": 1}})";
