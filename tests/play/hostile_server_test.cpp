@@ -11,6 +11,7 @@
 #include "platform/storage/files.h"
 #include "play/play_test.h"
 #include "playtest/hostile.h"
+#include "sdk/offers/category/item.h"
 #include "standins/server/standin_server.h"
 
 namespace kibu {
@@ -56,6 +57,16 @@ std::uintmax_t StoredPictureBytes() {
         }
     }
     return stored;
+}
+
+/// Larger than any packed picture that a tile shows while its own is missing, and than the friendly server's.
+bool EveryTileShowsALargePicture() {
+    const std::vector<Ref<Category::Item>> tiles = Driver::FindAll<Category::Item>();
+    return !tiles.empty() && std::ranges::all_of(tiles, [](const Ref<Category::Item>& tile) {
+        const Ref<SpriteRenderer> picture = tile->Object().Get<SpriteRenderer>();
+        return picture && picture->sprite &&
+               picture->sprite->GetTexture()->Width() > Texture::kLargestOutsidePage;
+    });
 }
 
 /// So that what the test itself took to make the server hostile does not count.
@@ -109,7 +120,8 @@ class HostilePlay : public PlayTest {
 protected:
     void PlayTheMenu(const std::function<void(StandinServer&)>& makeHostile,
                      double mostMegabytes = kMostMegabytes,
-                     const std::function<void()>& checkBeforeRestart = {}) {
+                     const std::function<void()>& checkBeforeRestart = {},
+                     const std::function<void()>& checkAfterRestart = {}) {
         Launch();
         makeHostile(Server());
         ForgetPeak();
@@ -147,21 +159,21 @@ protected:
             << "after the restart, " << again.playing.where;
         EXPECT_LT(again.playingOnTheClock.milliseconds, kLongestLoadingFrameMs)
             << "after the restart, " << again.playingOnTheClock.where;
-        if (isRestartLoadingTimed) {
-            EXPECT_LT(again.loading.milliseconds, kLongestLoadingFrameMs)
-                << "after the restart, " << again.loading.where;
-        }
+        EXPECT_LT(again.loading.milliseconds, kLongestLoadingFrameMs)
+            << "after the restart, " << again.loading.where;
+        fmt::print("The longest loading frame took {:.1f} ms, {}; after the restart {:.1f} ms, {}\n",
+                   frames.loading.milliseconds, frames.loading.where, again.loading.milliseconds,
+                   again.loading.where);
         if (kIsMemoryMeasured) {
             EXPECT_LT(PeakMegabytes(), mostMegabytes) << "after the restart";
         }
         EXPECT_THAT(Texts(), testing::IsSupersetOf({"Settings", "Category", "My Games"}));
+        if (checkAfterRestart) {
+            checkAfterRestart();
+        }
         Tap("BtnPlay");
         WaitForLevel(LEVEL_TYPE::Start);
     }
-
-    /// The start scene's tiles read the stored pictures on the main thread as they are made: thirty of near
-    /// 16 MB hold that frame up for seconds. Not mended yet.
-    bool isRestartLoadingTimed = true;
 
     static constexpr const char* kButtons[] = {"ButSpecialOffer", "ButCategory", "ButSetting", "BtnPlay"};
 };
@@ -180,13 +192,20 @@ class PicturesNearTheLimit : public HostilePlay, public testing::WithParamInterf
 
 TEST_P(PicturesNearTheLimit, LeaveTheMenuTouchableItsFramesShortAndItsMemoryBounded) {
     const bool isTooLarge = GetParam().isTooLarge;
-    isRestartLoadingTimed = isTooLarge;
     PlayTheMenu([](StandinServer& server) { MakeHostile(server, GetParam().make()); },
                 isTooLarge ? kMostMegabytes : kMostMegabytesWithLargePictures,
                 [&] {
                     // One that is taken is stored; one that is too large fails as a download.
                     EXPECT_EQ(StoredPictureBytes() == 0, isTooLarge);
                     EXPECT_EQ(Logged().Contains("SSCC: dbTexture: Error: = "), isTooLarge);
+                },
+                [&] {
+                    if (isTooLarge) {
+                        return;
+                    }
+                    // The tiles show what was stored, read in the background: the friendly server's pictures
+                    // are smaller.
+                    EXPECT_TRUE(WaitUntil(EveryTileShowsALargePicture));
                 });
 }
 

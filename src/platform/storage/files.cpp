@@ -88,6 +88,12 @@ bool Files::Exists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
+std::optional<std::uintmax_t> Files::SizeOf(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
 std::string Files::InDataFolder(std::string_view name) { return DataFolder() + "/" + std::string(name); }
 
 std::string Files::DataFolder() { return Engine::Current().Options().dataFolder; }

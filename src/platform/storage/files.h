@@ -1,6 +1,7 @@
 // Whole files, read and written in one go.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ public:
     static void SetAside(const std::string& path, const std::string& what);
 
     static bool Exists(const std::string& path);
+    /// In bytes; none when there is no such file.
+    static std::optional<std::uintmax_t> SizeOf(const std::string& path);
 
     /// `name` inside the app's data folder.
     static std::string InDataFolder(std::string_view name);

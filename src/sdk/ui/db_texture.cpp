@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "platform/base/log.h"
+#include "platform/scene/background.h"
+#include "platform/scene/clock.h"
 #include "platform/storage/files.h"
 #include "sdk/ads/domains.h"
 
@@ -35,6 +37,14 @@ bool IsCacheName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
+/// What `LoadLocal` may read and decode in one frame, over all its calls. A tile's picture of the largest
+/// kind the catalogue shows, 888 × 500 pixels, takes a few milliseconds; thirty stored pictures near the
+/// largest that is taken would hold the frame for seconds.
+constexpr std::uintmax_t kBytesAtOnce = 1 << 20;
+constexpr std::int64_t kPixelsAtOnce = 1 << 20;
+
+/// Also in the background. A stored file that is no picture is set aside, so that the next download takes its
+/// place.
 TexturePtr ReadStored(const std::string& path, const std::string& name) {
     const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes || bytes->empty()) {
@@ -43,9 +53,12 @@ TexturePtr ReadStored(const std::string& path, const std::string& name) {
     TexturePtr texture = Texture::FromOutside(*bytes);
     if (!texture) {
         Log::Error("SSCC: dbTexture: LoadLocal: Error = " + name + " is not a picture");
+        Files::SetAside(path, "the bytes of " + name);
     }
     return texture;
 }
+
+bool IsStored(const std::string& path) { return Files::SizeOf(path).value_or(0) > 0; }
 
 void LogSaveError(const std::string& message) { Log::Error("SSCC: dbTexture: Saved: Error = " + message); }
 
@@ -111,20 +124,82 @@ Pending<TexturePtr> dbTexture::LoadMax(const std::string& fileNameExist, Dl_OnLo
     if (const TexturePtr stored = LoadLocal(fileNameExist)) {
         finish(stored);
     } else {
-        Download(fileNameExist, finish);
+        ReadOrDownload(fileNameExist, finish);
     }
     return result;
 }
 
 Pending<TexturePtr> dbTexture::LoadWWW(const std::string& fileNameExist) {
     const Pending<TexturePtr> result;
-    Download(fileNameExist, result.Answer());
+    ReadOrDownload(fileNameExist, result.Answer());
     return result;
 }
 
 TexturePtr dbTexture::LoadLocal(const std::string& fileNameExist) {
     const std::string name = GetNameConvert(fileNameExist);
-    return IsCacheName(name) ? ReadStored(GetTexurePath(name), name) : nullptr;
+    if (!IsCacheName(name)) {
+        return nullptr;
+    }
+    if (const auto known = _inMemory.find(name); known != _inMemory.end()) {
+        if (TexturePtr texture = known->second.lock()) {
+            return texture;
+        }
+    }
+    // Only what fits the frame's share is read here; the header tells what decoding the rest would cost.
+    const std::string path = GetTexurePath(name);
+    const std::uintmax_t size = Files::SizeOf(path).value_or(0);
+    if (size == 0 || !TakeShare(size, 0)) {
+        return nullptr;
+    }
+    const std::optional<std::string> bytes = Files::Read(path);
+    const std::optional<glm::ivec2> pixels = bytes ? Image::SizeOf(*bytes) : std::nullopt;
+    if (!pixels || !TakeShare(0, std::int64_t{pixels->x} * pixels->y)) {
+        return nullptr;  // what is no picture by its header is left to the background, which sets it aside
+    }
+    TexturePtr texture = ReadStored(path, name);
+    Remember(name, texture);
+    return texture;
+}
+
+void dbTexture::ReadOrDownload(const std::string& fileNameExist, Dl_OnLoadTexture onLoadTexture) {
+    const std::string name = GetNameConvert(fileNameExist);
+    const Dl_OnLoadTexture remembered(this, [this, name, onLoadTexture](const TexturePtr& texture) {
+        Remember(name, texture);
+        onLoadTexture(texture);
+    });
+    const std::string path = GetTexurePath(name);
+    if (!IsCacheName(name) || !IsStored(path)) {
+        Download(fileNameExist, remembered);
+        return;
+    }
+    Background::Run<TexturePtr>([path, name] { return ReadStored(path, name); },
+                                {this, [fileNameExist, remembered](const TexturePtr& texture) {
+                                     if (texture) {
+                                         remembered(texture);
+                                     } else {
+                                         Download(fileNameExist, remembered);
+                                     }
+                                 }});
+}
+
+bool dbTexture::TakeShare(std::uintmax_t bytes, std::int64_t pixels) {
+    if (_shareFrame != Time::Frame()) {
+        _shareFrame = Time::Frame();
+        _bytesLeft = kBytesAtOnce;
+        _pixelsLeft = kPixelsAtOnce;
+    }
+    if (bytes > _bytesLeft || pixels > _pixelsLeft) {
+        return false;
+    }
+    _bytesLeft -= bytes;
+    _pixelsLeft -= pixels;
+    return true;
+}
+
+void dbTexture::Remember(const std::string& name, const TexturePtr& texture) {
+    if (texture && IsCacheName(name)) {
+        _inMemory[name] = texture;
+    }
 }
 
 void dbTexture::Save(std::string_view picture, const std::string& fileNameExist,
@@ -134,7 +209,7 @@ void dbTexture::Save(std::string_view picture, const std::string& fileNameExist,
         LogSaveError(name + " has no ending");
     }
     const std::string path = GetTexurePath(name, dataFolder);
-    if (!IsCacheName(name) || ReadStored(path, name)) {
+    if (!IsCacheName(name) || IsStored(path)) {
         return;
     }
     if (picture.empty() || !Files::Write(path, picture)) {

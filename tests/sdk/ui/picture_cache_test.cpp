@@ -1,4 +1,5 @@
 // The picture cache against the stand-in server and the real data folder.
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/storage/files.h"
@@ -8,6 +9,7 @@
 namespace kibu {
 namespace {
 
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class PictureCache : public KitTest {
@@ -27,6 +29,19 @@ protected:
         return widths.empty() ? -1 : widths.front();
     }
     static std::string Square(int size) { return Image::Filled(size, size, kWhite).EncodePng(); }
+    /// Whose file takes about as many bytes as its pixels.
+    static std::string Noise(int size) {
+        Image noise = Image::Filled(size, size, kWhite);
+        std::uint32_t state = 1;
+        for (std::uint8_t& channel : noise.pixels) {
+            state = state * 1664525 + 1013904223;
+            channel = static_cast<std::uint8_t>(state >> 24);
+        }
+        return noise.EncodePng();
+    }
+    static void Store(const std::string& path, std::string_view bytes) {
+        ASSERT_TRUE(Files::Write(Files::InDataFolder(dbTexture::GetNameConvert(path)), bytes));
+    }
     void Save(const std::string& path) { dbTexture::Save(Square(4), path, options.dataFolder); }
 };
 
@@ -67,6 +82,63 @@ TEST_F(PictureCache, AFileThatIsNoPictureReadsAsMissingAndIsReplaced) {
         EXPECT_EQ(Load(kPath), 288);
         EXPECT_TRUE(IdbTexture::_this->LoadLocal(kPath));
     }
+}
+
+TEST_F(PictureCache, WhatIsReadWithinTheCallIsBoundedInEachFrameAndTheRestIsReadInTheBackground) {
+    constexpr int kPictures = 8;
+    const std::string picture = Noise(300);  // near 270 KB
+    std::vector<std::string> paths;
+    for (int i = 0; i < kPictures; ++i) {
+        paths.push_back("shelf/" + std::to_string(i) + ".png");
+        Store(paths.back(), picture);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        const auto atOnce = std::ranges::count_if(
+            paths, [](const std::string& path) { return IdbTexture::_this->LoadLocal(path) != nullptr; });
+        EXPECT_GT(atOnce, 0);
+        EXPECT_LT(atOnce, kPictures);
+    }
+    std::vector<Pending<TexturePtr>> later;
+    for (const std::string& path : paths) {
+        later.push_back(IdbTexture::_this->LoadWWW(path));
+        EXPECT_FALSE(later.back().HasArrived());
+    }
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(later, &Pending<TexturePtr>::HasArrived); }));
+    for (std::size_t i = 0; i < later.size(); ++i) {
+        ASSERT_TRUE(*later[i]) << paths[i];
+        EXPECT_EQ((*later[i])->Width(), 300);
+        EXPECT_THAT(server.Requests(paths[i]), IsEmpty());
+    }
+}
+
+TEST_F(PictureCache, AStoredPictureTooLargeForAFrameIsReadInTheBackgroundAndKeptWhileShown) {
+    constexpr const char* kLarge = "shelf/large.png";
+    Store(kLarge, Square(2 * Texture::kLargestOutsidePage));
+    EXPECT_FALSE(IdbTexture::_this->LoadLocal(kLarge));
+    TexturePtr shown;
+    IdbTexture::_this->LoadMax(kLarge, [&](const TexturePtr& got) { shown = got; });
+    EXPECT_FALSE(shown);
+    ASSERT_TRUE(RunUntil([&] { return shown != nullptr; }));
+    EXPECT_EQ(shown->Width(), 2 * Texture::kLargestOutsidePage);
+    EXPECT_EQ(IdbTexture::_this->LoadLocal(kLarge), shown);
+    EXPECT_THAT(server.Requests(kLarge), IsEmpty());
+}
+
+/// Read within the call, or in the background: the header says how large it is.
+TEST_F(PictureCache, AStoredPictureThatDoesNotDecodeIsSetAsideAndDownloadedAgain) {
+    for (const int size : {64, Texture::kLargestOutsidePage + 100}) {
+        const std::string path = "shelf/broken_" + std::to_string(size) + ".png";
+        const std::string file = Files::InDataFolder(dbTexture::GetNameConvert(path));
+        const std::string picture = Noise(size);
+        server.ScriptBytes(path, picture);
+        Store(path, picture.substr(0, picture.size() / 2));
+        EXPECT_EQ(Load(path), size);
+        EXPECT_THAT(server.Requests(path), SizeIs(1));
+        EXPECT_TRUE(Files::Read(file) == picture);
+        EXPECT_TRUE(Files::Exists(file + ".damaged"));
+    }
+    EXPECT_TRUE(log.Contains("is not a picture"));
 }
 
 TEST_F(PictureCache, EveryFailedDownloadAnswersWithNone) {
