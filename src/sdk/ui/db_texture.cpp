@@ -38,24 +38,25 @@ bool IsCacheName(const std::string& name) {
 }
 
 /// What `LoadLocal` may read and decode in one frame, over all its calls. A tile's picture of the largest
-/// kind the catalogue shows, 888 × 500 pixels, takes a few milliseconds; thirty stored pictures near the
+/// kind the catalogue shows, 888 × 500 pixels, takes some 8 ms, and two fit; thirty stored pictures near the
 /// largest that is taken would hold the frame for seconds.
 constexpr std::uintmax_t kBytesAtOnce = 1 << 20;
 constexpr std::int64_t kPixelsAtOnce = 1 << 20;
 
 /// Also in the background. A stored file that is no picture is set aside, so that the next download takes its
 /// place.
-TexturePtr ReadStored(const std::string& path, const std::string& name) {
-    const std::optional<std::string> bytes = Files::Read(path);
-    if (!bytes || bytes->empty()) {
-        return nullptr;
-    }
-    TexturePtr texture = Texture::FromOutside(*bytes);
+TexturePtr Decode(const std::string& bytes, const std::string& path, const std::string& name) {
+    TexturePtr texture = Texture::FromOutside(bytes);
     if (!texture) {
         Log::Error("SSCC: dbTexture: LoadLocal: Error = " + name + " is not a picture");
         Files::SetAside(path, "the bytes of " + name);
     }
     return texture;
+}
+
+TexturePtr ReadStored(const std::string& path, const std::string& name) {
+    const std::optional<std::string> bytes = Files::Read(path);
+    return bytes && !bytes->empty() ? Decode(*bytes, path, name) : nullptr;
 }
 
 bool IsStored(const std::string& path) { return Files::SizeOf(path).value_or(0) > 0; }
@@ -156,7 +157,7 @@ TexturePtr dbTexture::LoadLocal(const std::string& fileNameExist) {
     if (!pixels || !TakeShare(0, std::int64_t{pixels->x} * pixels->y)) {
         return nullptr;  // what is no picture by its header is left to the background, which sets it aside
     }
-    TexturePtr texture = ReadStored(path, name);
+    TexturePtr texture = Decode(*bytes, path, name);
     Remember(name, texture);
     return texture;
 }
