@@ -12,6 +12,7 @@
 #include "play/play_test.h"
 #include "playtest/hostile.h"
 #include "sdk/offers/category/item.h"
+#include "sdk/offers/my_games/item.h"
 #include "standins/server/standin_server.h"
 
 namespace kibu {
@@ -60,10 +61,11 @@ std::uintmax_t StoredPictureBytes() {
 }
 
 /// Larger than any packed picture that a tile shows while its own is missing, and than the friendly server's.
+template <class Tile>
 bool EveryTileShowsALargePicture() {
-    const std::vector<Ref<Category::Item>> tiles = Driver::FindAll<Category::Item>();
-    return !tiles.empty() && std::ranges::all_of(tiles, [](const Ref<Category::Item>& tile) {
-        const Ref<SpriteRenderer> picture = tile->Object().Get<SpriteRenderer>();
+    const std::vector<Ref<Tile>> tiles = Driver::FindAll<Tile>();
+    return !tiles.empty() && std::ranges::all_of(tiles, [](const Ref<Tile>& tile) {
+        const Ref<SpriteRenderer> picture = tile->Object().template Get<SpriteRenderer>();
         return picture && picture->sprite &&
                picture->sprite->GetTexture()->Width() > Texture::kLargestOutsidePage;
     });
@@ -205,7 +207,8 @@ TEST_P(PicturesNearTheLimit, LeaveTheMenuTouchableItsFramesShortAndItsMemoryBoun
                     }
                     // The tiles show what was stored, read in the background: the friendly server's pictures
                     // are smaller.
-                    EXPECT_TRUE(WaitUntil(EveryTileShowsALargePicture));
+                    EXPECT_TRUE(WaitUntil(EveryTileShowsALargePicture<Category::Item>));
+                    EXPECT_TRUE(WaitUntil(EveryTileShowsALargePicture<MyGames::Item>));
                 });
 }
 
