@@ -17,6 +17,10 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "platform/base/log.h"
+
 namespace kibu {
 namespace {
 
@@ -64,6 +68,10 @@ constexpr const char* kQuickShader = R"(
 uniform vec4 tint;
 void main() { result = texture(picture, uv) * tint; }
 )";
+
+// For a copy of the picture, texel for pixel, which a software driver draws in less time than the quick
+// shader.
+constexpr const char* kCopyShader = "void main() { result = texture(picture, uv); }";
 
 constexpr const char* kPlainShader = "void main() { result = Sample() * color * Shown(); }";
 
@@ -116,11 +124,12 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
 
 class Program {
 public:
-    explicit Program(const DrawState& state) {
+    explicit Program(const DrawState& state)
+        : Program(std::string(kFragmentPrelude) + (state.isMasked ? kIsShownByMask : kIsAlwaysShown) +
+                  kSample + kShaders[static_cast<std::size_t>(state.shader)]) {}
+    explicit Program(const std::string& fragmentShader) {
         Attach(_id, GL_VERTEX_SHADER, kVertexShader);
-        Attach(_id, GL_FRAGMENT_SHADER,
-               std::string(kFragmentPrelude) + (state.isMasked ? kIsShownByMask : kIsAlwaysShown) + kSample +
-                   kShaders[static_cast<std::size_t>(state.shader)]);
+        Attach(_id, GL_FRAGMENT_SHADER, fragmentShader);
         glLinkProgram(_id);
         GLint linked = GL_FALSE;
         glGetProgramiv(_id, GL_LINK_STATUS, &linked);
@@ -184,6 +193,56 @@ private:
     glm::ivec2 _size;
     GLuint _texture = 0;
     GLuint _framebuffer = 0;
+};
+
+/// A copy of the view's picture. It is drawn back as a picture rather than blitted: a software driver waits
+/// for all that was drawn before each blit.
+class LayerCopy {
+public:
+    /// Leaves `IsThere` false when the card has no room for it.
+    LayerCopy(glm::ivec2 size, GLenum format) : _size(size) {
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        glGenTextures(1, &_texture);
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+        _isThere = glGetError() == GL_NO_ERROR &&
+                   glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    LayerCopy(const LayerCopy&) = delete;
+    LayerCopy& operator=(const LayerCopy&) = delete;
+    ~LayerCopy() {
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteTextures(1, &_texture);
+    }
+
+    glm::ivec2 Size() const { return _size; }
+    bool IsThere() const { return _isThere; }
+
+    /// Takes the pixels of `view` of the window's picture.
+    void Take(glm::ivec4 view) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
+        glBlitFramebuffer(view.x, view.y, view.x + view.z, view.y + view.w, 0, 0, view.z, view.w,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    GLuint Texture() const { return _texture; }
+
+private:
+    glm::ivec2 _size;
+    GLuint _texture = 0;
+    GLuint _framebuffer = 0;
+    bool _isThere = false;
 };
 
 bool HasExtension(std::string_view name) {
@@ -291,13 +350,20 @@ struct Gpu::Objects {
         int count = 0;
     };
 
-    /// Lists, for each call, the quads that reach into `area`: the others add nothing to its pixels.
-    void ListQuadsIn(const GpuFrame& frame, const PixelRect& area, std::vector<Span>& spans) {
+    /// Lists, for each call, the quads that reach into `area`, the others adding nothing to its pixels, and
+    /// that are in the layer or not, as `inLayer` says. Without `kept`, none is in it. Gives their number.
+    int ListQuadsIn(const GpuFrame& frame, const PixelRect& area, std::span<const std::uint8_t> kept,
+                    bool inLayer, std::vector<Span>& spans) {
         const Vec2 low(area.x - 1, area.y - 1);
         const Vec2 high(area.x + area.z + 1, area.y + area.w + 1);
+        int listed = 0;
         for (const GpuFrame::Call& call : frame.calls) {
             Span& span = spans.emplace_back(Span{areaIndices.size(), 0});
             for (int quad = call.firstQuad; quad < call.firstQuad + call.quads; ++quad) {
+                const bool isKept = !kept.empty() && kept[static_cast<std::size_t>(quad)] != 0;
+                if (isKept != inLayer) {
+                    continue;
+                }
                 const auto corners = std::span(frame.vertices).subspan(std::size_t{4} * quad, 4);
                 const auto isBeyond = [&](int axis, bool isBelow) {
                     return std::ranges::all_of(corners, [&](const Vertex& corner) {
@@ -310,9 +376,18 @@ struct Gpu::Objects {
                         areaIndices.push_back(static_cast<GLuint>(quad * 4) + corner);
                     }
                     span.count += static_cast<int>(kQuadIndices.size());
+                    ++listed;
                 }
             }
         }
+        return listed;
+    }
+
+    /// Sends what `ListQuadsIn` listed to the card, for the draws that follow.
+    void SendListedQuads() {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(areaIndices.size() * sizeof(GLuint)),
+                     areaIndices.data(), GL_STREAM_DRAW);
     }
 
     void DrawCalls(const GpuFrame& frame, glm::ivec2 surface, Vec2 viewSize, std::span<const Span> spans) {
@@ -345,8 +420,24 @@ struct Gpu::Objects {
         }
     }
 
+    /// Texel for pixel, without blending. The indices of its quad come first among those of the areas.
+    void DrawLayer(Vec2 viewSize) {
+        if (!copyProgram) {
+            copyProgram.emplace(std::string(kFragmentPrelude) + kCopyShader);
+        }
+        copyProgram->Use(viewSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_BLEND);
+        glBindTexture(GL_TEXTURE_2D, layer->Texture());
+        glBindSampler(0, 0);  // the texture's own: nearest
+        glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_INT, BufferOffset(0));
+    }
+
     std::map<std::pair<DrawState::Shader, bool>, Program> programs;  // masked or not
+    std::optional<Program> copyProgram;
     std::optional<MaskLayer> masks;
+    std::optional<LayerCopy> layer;
+    bool hasNoRoomForLayer = false;
     GLenum textureFormat = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
     std::vector<std::uint32_t> swapped;
     std::array<GLuint, 4> samplers{};
@@ -432,21 +523,43 @@ void Gpu::DeleteTexture(GpuTextureId texture) {
     _objects->holdsDeleted = _objects->holdsDeleted || (texture != 0 && _objects->hasDrawn);
 }
 
-void Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view, std::span<const PixelRect> areas) {
+GpuDrawn Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
+                   std::span<const PixelRect> areas, const StillLayer& layer) {
     const glm::ivec2 viewSize(view.z, view.w);
     glViewport(view.x, view.y, view.z, view.w);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (areas.empty() && viewSize != surface) {
         ClearColor(kBlack);
     }
-    _objects->ReserveQuads(frame.vertices.size() / 4);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(Vertex)),
-                 frame.vertices.data(), GL_STREAM_DRAW);
+    // After the frame's quads, one over the whole view that draws the layer.
+    _objects->ReserveQuads(frame.vertices.size() / 4 + 1);
+    const std::size_t bytes = frame.vertices.size() * sizeof(Vertex);
+    constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+    const Vec2 size(viewSize);
+    const std::array<Vertex, 4> layerQuad{{{{0, 0}, {0, 0}, {}, kWhite},
+                                           {{size.x, 0}, {1, 0}, {}, kWhite},
+                                           {{size.x, size.y}, {1, 1}, {}, kWhite},
+                                           {{0, size.y}, {0, 1}, {}, kWhite}}};
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes + sizeof(layerQuad)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(bytes), sizeof(layerQuad), layerQuad.data());
     if (!frame.calls.empty()) {
         _objects->hasDrawn = true;
         _objects->holdsDeleted = false;
     }
-    if (areas.empty()) {
+    GpuDrawn drawn;
+    const int allQuads = static_cast<int>(frame.vertices.size() / 4);
+    const bool hasLayer = _objects->layer && _objects->layer->Size() == viewSize;
+    const bool isBuilt =
+        areas.empty() && layer.step == StillLayer::Step::build && BuildLayer(frame, surface, view, layer);
+    drawn.isLayerMissing = layer.step == StillLayer::Step::build && !isBuilt;
+    if (isBuilt) {
+        drawn.quads = allQuads;
+    } else if (layer.step == StillLayer::Step::use && hasLayer) {
+        const PixelRect whole(0, 0, viewSize);
+        drawn.quads = DrawAreas(frame, surface, view, areas.empty() ? std::span(&whole, 1) : areas, layer);
+    } else if (areas.empty()) {
         std::vector<Objects::Span> spans;
         for (const GpuFrame::Call& call : frame.calls) {
             spans.push_back(
@@ -460,36 +573,85 @@ void Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view, std::
         // The viewport keeps the picture in its place, and a software driver is quicker without a scissor.
         glDisable(GL_SCISSOR_TEST);
         _objects->DrawCalls(frame, surface, viewSize, spans);
+        drawn.quads = allQuads;
     } else {
-        DrawAreas(frame, surface, view, areas);
+        drawn.quads = DrawAreas(frame, surface, view, areas, {});
     }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return drawn;
 }
 
-void Gpu::DrawAreas(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
-                    std::span<const PixelRect> areas) {
+bool Gpu::BuildLayer(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view, const StillLayer& layer) {
+    const glm::ivec2 viewSize(view.z, view.w);
+    if (_objects->hasNoRoomForLayer) {
+        return false;
+    }
+    if (!_objects->layer || _objects->layer->Size() != viewSize) {
+        _objects->layer.reset();
+        _objects->layer.emplace(viewSize, _objects->textureFormat);
+        if (!_objects->layer->IsThere()) {
+            _objects->layer.reset();
+            _objects->hasNoRoomForLayer = true;
+            Log::Warn(
+                fmt::format("The graphics card has no room for a {}x{} copy of the picture: all that "
+                            "changes is drawn again with what is below it",
+                            viewSize.x, viewSize.y));
+            return false;
+        }
+    }
+    const PixelRect whole(0, 0, viewSize);
+    std::vector<Objects::Span> keptSpans;
+    std::vector<Objects::Span> otherSpans;
+    _objects->areaIndices.clear();
+    _objects->ListQuadsIn(frame, whole, layer.kept, true, keptSpans);
+    _objects->ListQuadsIn(frame, whole, layer.kept, false, otherSpans);
+    _objects->SendListedQuads();
+    glScissor(view.x, view.y, view.z, view.w);
+    glEnable(GL_SCISSOR_TEST);
+    if (!frame.isCovered) {
+        ClearColor(frame.background);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    _objects->DrawCalls(frame, surface, Vec2(viewSize), keptSpans);
+    _objects->layer->Take(view);
+    _objects->DrawCalls(frame, surface, Vec2(viewSize), otherSpans);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);
+    return true;
+}
+
+int Gpu::DrawAreas(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
+                   std::span<const PixelRect> areas, const StillLayer& layer) {
     const Vec2 viewSize(view.z, view.w);
+    const bool usesLayer = layer.step == StillLayer::Step::use;
     std::vector<std::vector<Objects::Span>> spans(areas.size());
     _objects->areaIndices.clear();
-    for (std::size_t area = 0; area < areas.size(); ++area) {
-        _objects->ListQuadsIn(frame, areas[area], spans[area]);
+    const auto layerQuad = static_cast<GLuint>(frame.vertices.size());
+    for (const GLuint corner : kQuadIndices) {
+        _objects->areaIndices.push_back(layerQuad + corner);
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[2]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(_objects->areaIndices.size() * sizeof(GLuint)),
-                 _objects->areaIndices.data(), GL_STREAM_DRAW);
-    glEnable(GL_SCISSOR_TEST);
+    int drawn = 0;
+    for (std::size_t area = 0; area < areas.size(); ++area) {
+        drawn += _objects->ListQuadsIn(frame, areas[area],
+                                       usesLayer ? std::span(layer.kept) : std::span<const std::uint8_t>(),
+                                       false, spans[area]);
+    }
+    _objects->SendListedQuads();
     for (std::size_t area = 0; area < areas.size(); ++area) {
         const PixelRect& rect = areas[area];
         glScissor(view.x + rect.x, view.y + rect.y, rect.z, rect.w);
-        if (!frame.isCovered) {
+        glEnable(GL_SCISSOR_TEST);
+        if (usesLayer) {
+            _objects->DrawLayer(viewSize);
+        }
+        if (!usesLayer && !frame.isCovered) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             ClearColor(frame.background);
         }
         _objects->DrawCalls(frame, surface, viewSize, spans[area]);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _objects->buffers[1]);
+    return drawn;
 }
 
 void Gpu::Finish() { glFinish(); }

@@ -295,12 +295,117 @@ private:
     bool _isWhole = false;
 };
 
+/// Which quads of a frame a still layer holds, or could: each one such that every quad drawn before it that
+/// reaches it is in the layer too, so that at every pixel the layer's quads come before all others.
+class LayerQuads {
+public:
+    LayerQuads(std::span<const Quad> quads, glm::ivec2 view) : _quads(quads), _view(view) {}
+
+    /// Whether the quads marked in `marks` may stand for a layer: none that is not marked, drawn before a
+    /// marked one, reaches it.
+    bool Holds(std::span<const std::uint8_t> marks) const {
+        Reached loose;
+        for (std::size_t index = 0; index < _quads.size(); ++index) {
+            const Area reach = Reach(index);
+            if (marks[index] != 0) {
+                if (loose.Touches(reach)) {
+                    return false;
+                }
+            } else if (IsPicture(index)) {
+                loose.Add(reach);
+            }
+        }
+        return true;
+    }
+
+    /// Marks the quads that have been steady for long enough and that nothing unmarked reaches from below.
+    std::vector<std::uint8_t> Steady(std::span<const std::uint16_t> steady) const {
+        std::vector<std::uint8_t> marks(_quads.size());
+        Reached loose;
+        for (std::size_t index = 0; index < _quads.size(); ++index) {
+            const Quad& quad = _quads[index];
+            const Area reach = Reach(index);
+            const bool mayKeep =
+                IsPicture(index) && !quad.call->state.isMasked && steady[index] >= ShownFrame::kSteadyFrames;
+            if (mayKeep && !loose.Touches(reach)) {
+                marks[index] = 1;
+            } else if (IsPicture(index)) {
+                loose.Add(reach);
+            }
+        }
+        return marks;
+    }
+
+    /// Of the view, how many pixels the marked quads cover, those that overlap counted more than once.
+    long Pixels(std::span<const std::uint8_t> marks) const {
+        long pixels = 0;
+        for (std::size_t index = 0; index < _quads.size(); ++index) {
+            if (marks[index] != 0) {
+                const Area inView = Reach(index).CutTo({glm::ivec2(0), _view});
+                pixels += inView.IsEmpty() ? 0 : inView.Pixels();
+            }
+        }
+        return pixels;
+    }
+
+private:
+    /// Areas that quads reach, with the rectangle round them all to skip most comparisons.
+    class Reached {
+    public:
+        void Add(const Area& area) {
+            _round = _areas.empty() ? area : _round.JoinedWith(area);
+            _areas.push_back(area);
+        }
+        bool Touches(const Area& area) const {
+            return !_areas.empty() && !_round.CutTo(area).IsEmpty() &&
+                   std::ranges::any_of(_areas, [&](const Area& each) { return !each.CutTo(area).IsEmpty(); });
+        }
+
+    private:
+        std::vector<Area> _areas;
+        Area _round{};
+    };
+
+    /// A mask's quads draw into the masks, not into the picture.
+    bool IsPicture(std::size_t index) const {
+        return _quads[index].call->state.shader != DrawState::Shader::mask;
+    }
+
+    Area Reach(std::size_t index) const {
+        const auto [low, high] = _quads[index].Bounds();
+        return {glm::ivec2(glm::floor(low)) - kMargin, glm::ivec2(glm::ceil(high)) + kMargin};
+    }
+
+    std::span<const Quad> _quads;
+    glm::ivec2 _view;
+};
+
+/// A layer costs about a whole drawing to build: only one that covers this share of the view is worth it.
+constexpr float kLayerWorthShare = 0.5f;
+/// Frames between two builds at the least, so that pictures that come and go cannot have one built in
+/// every frame.
+constexpr int kFramesBetweenBuilds = 30;
+/// A layer that still holds is built again, with what has come to stand still since, when that covers this
+/// share of the view, and not sooner than this many frames after the last.
+constexpr float kLayerGrowthShare = 0.05f;
+constexpr int kFramesBetweenGrowths = 120;
+
 }  // namespace
 
-void ShownFrame::Keep(GpuFrame& frame, glm::ivec2 viewSize) {
+void ShownFrame::Keep(GpuFrame& frame, glm::ivec2 viewSize, FramePlan plan, StillLayer::Step done) {
     _pages.clear();
     for (const GpuFrame::Call& call : frame.calls) {
         _pages.push_back(call.state.page->shared_from_this());
+    }
+    _steady = std::move(plan.steady);
+    if (done == StillLayer::Step::build) {
+        _kept = std::move(plan.layer.kept);
+        _layerBackground = frame.background;
+        _isLayerCovered = frame.isCovered;
+        _framesSinceBuild = 0;
+    } else {
+        _kept = std::move(plan.stillKept);
+        ++_framesSinceBuild;
     }
     std::swap(_frame, frame);
     _viewSize = viewSize;
@@ -310,27 +415,46 @@ void ShownFrame::Keep(GpuFrame& frame, glm::ivec2 viewSize) {
 void ShownFrame::Forget() {
     _isKept = false;
     _pages.clear();
+    _kept.clear();
 }
 
-std::vector<PixelRect> ShownFrame::Changes(const GpuFrame& frame, glm::ivec2 viewSize) const {
+void ShownFrame::TurnLayerOff() {
+    _isLayerOff = true;
+    _kept.clear();
+}
+
+FramePlan ShownFrame::Plan(const GpuFrame& frame, glm::ivec2 viewSize) const {
+    FramePlan plan;
     Areas areas(viewSize);
+    const FrameQuads afterFrame(frame, viewSize);
+    const std::span<const Quad> after = afterFrame.Quads();
+    plan.steady.assign(after.size(), 0);
     const bool showsBackground = !frame.isCovered || !_frame.isCovered;
-    if (!_isKept || viewSize != _viewSize || (showsBackground && frame.background != _frame.background)) {
-        return {{0, 0, viewSize}};
+    if (!_isKept || viewSize != _viewSize) {
+        plan.areas = {{0, 0, viewSize}};
+        return plan;
     }
     const FrameQuads beforeFrame(_frame, viewSize);
-    const FrameQuads afterFrame(frame, viewSize);
     const std::span<const Quad> before = beforeFrame.Quads();
-    const std::span<const Quad> after = afterFrame.Quads();
+    // Of the layer's quads in the last frame, how many this one has too.
+    std::size_t keptFound = 0;
+    std::vector<std::uint8_t> stillKept(_kept.empty() ? 0 : after.size());
+    const auto match = [&](std::size_t old, std::size_t next) {
+        plan.steady[next] = static_cast<std::uint16_t>(
+            std::min<int>(_steady[old] + 1, std::numeric_limits<std::uint16_t>::max()));
+        if (!_kept.empty() && _kept[old] != 0) {
+            stillKept[next] = 1;
+            ++keptFound;
+        }
+    };
     std::size_t old = 0;
     std::size_t next = 0;
     // Each quad is matched with the same one, or taken as changed: in either case, in order. A pixel that
     // no changed quad reaches unhidden shows the same quads from the last that paints over it on.
     std::optional<QuadIndex> index;
-    while (old < before.size() && next < after.size() && !areas.IsWhole()) {
+    while (old < before.size() && next < after.size()) {
         if (before[old] == after[next]) {
-            ++old;
-            ++next;
+            match(old++, next++);
             continue;
         }
         if (!index) {
@@ -364,7 +488,40 @@ std::vector<PixelRect> ShownFrame::Changes(const GpuFrame& frame, glm::ivec2 vie
     for (; next < after.size(); ++next) {
         areas.Add(afterFrame, next);
     }
-    return areas.Result();
+    plan.areas = showsBackground && frame.background != _frame.background
+                     ? std::vector{PixelRect(0, 0, viewSize)}
+                     : areas.Result();
+
+    const LayerQuads layer(after, viewSize);
+    const bool isBackgroundAsKept =
+        frame.isCovered == _isLayerCovered && (frame.isCovered || frame.background == _layerBackground);
+    if (!_kept.empty() && keptFound == static_cast<std::size_t>(std::ranges::count(_kept, 1)) &&
+        isBackgroundAsKept && layer.Holds(stillKept)) {
+        plan.stillKept = std::move(stillKept);
+    }
+    if (plan.areas.empty() || _isLayerOff) {
+        return plan;
+    }
+    const long view = long{viewSize.x} * viewSize.y;
+    std::vector<std::uint8_t> steady = layer.Steady(plan.steady);
+    if (!plan.stillKept.empty()) {
+        std::vector<std::uint8_t> grown = steady;
+        for (std::size_t each = 0; each < grown.size(); ++each) {
+            grown[each] = grown[each] != 0 && plan.stillKept[each] == 0 ? 1 : 0;
+        }
+        const bool isWorthGrowing =
+            _framesSinceBuild >= kFramesBetweenGrowths &&
+            static_cast<float>(layer.Pixels(grown)) >= kLayerGrowthShare * static_cast<float>(view);
+        plan.layer = isWorthGrowing ? StillLayer{StillLayer::Step::build, std::move(steady)}
+                                    : StillLayer{StillLayer::Step::use, plan.stillKept};
+    } else if (_framesSinceBuild >= kFramesBetweenBuilds &&
+               static_cast<float>(layer.Pixels(steady)) >= kLayerWorthShare * static_cast<float>(view)) {
+        plan.layer = {StillLayer::Step::build, std::move(steady)};
+    }
+    if (plan.layer.step == StillLayer::Step::build) {
+        plan.areas = {{0, 0, viewSize}};
+    }
+    return plan;
 }
 
 }  // namespace kibu

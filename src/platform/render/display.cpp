@@ -102,23 +102,35 @@ struct Output {
         const int uploaded = pages.Prepare(frame.calls, Service<Preloaded>().Pages());
 
         const PixelRect whole(0, 0, viewSize);
-        std::vector<PixelRect> areas{whole};
-        if (onlyChanges && surface == shownSurface) {
-            areas = shown.Changes(frame, viewSize);
-            if (!areas.empty() && !window.KeepsPicture()) {
-                areas = {whole};
-            }
+        if (surface != shownSurface) {
+            shown.Forget();
         }
+        FramePlan plan = shown.Plan(frame, viewSize);
+        if (!onlyChanges) {
+            plan.areas = {whole};
+            plan.layer.step = StillLayer::Step::none;
+        } else if (!plan.areas.empty() && !window.KeepsPicture()) {
+            plan.areas = {whole};
+        }
+        const std::vector<PixelRect>& areas = plan.areas;
+        GpuDrawn drawn;
         if (areas.size() == 1 && areas.front() == whole) {
-            gpu.Draw(frame, surface, view);
+            drawn = gpu.Draw(frame, surface, view, {}, plan.layer);
         } else if (!areas.empty()) {
-            gpu.Draw(frame, surface, view, areas);
+            drawn = gpu.Draw(frame, surface, view, areas, plan.layer);
+        }
+        StillLayer::Step done = areas.empty() ? StillLayer::Step::none : plan.layer.step;
+        if (drawn.isLayerMissing) {
+            shown.TurnLayerOff();
+            done = StillLayer::Step::none;
         }
         FrameStats stats{.drawCalls = areas.empty() ? 0 : static_cast<int>(frame.calls.size()),
                          .areas = areas,
-                         .pagesUploaded = uploaded};
+                         .pagesUploaded = uploaded,
+                         .quadsDrawn = drawn.quads,
+                         .layer = done};
         isShowPending = isShowPending || !areas.empty();
-        shown.Keep(frame, viewSize);
+        shown.Keep(frame, viewSize, std::move(plan), done);
         shownSurface = surface;
         return stats;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/gpu.h"
 #include "platform/render/image.h"
 #include "platform/render/letterbox.h"
 
@@ -23,6 +24,10 @@ struct FrameStats {
     /// picture stayed as it was.
     std::vector<glm::ivec4> areas;
     int pagesUploaded = 0;
+    /// Counted once for each area that they are drawn in; none of those that a layer stands in for.
+    int quadsDrawn = 0;
+    /// What was done with the layer of pictures that stand still.
+    StillLayer::Step layer = StillLayer::Step::none;
 };
 
 /// It ends with the engine.

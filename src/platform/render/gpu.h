@@ -77,6 +77,31 @@ struct GpuFrame {
 /// Whole pixels of the view: x, y, width, height from its lower left corner.
 using PixelRect = glm::ivec4;
 
+/// A copy of the view's picture as it was after some quads of a frame, drawn in place of them for as long as
+/// they stay as they were.
+struct StillLayer {
+    enum class Step : std::uint8_t {
+        none,
+        /// The marked quads are drawn over the whole view, which is then copied, and then the others.
+        build,
+        /// The copy stands in for the marked quads.
+        use
+    };
+
+    Step step = Step::none;
+    /// One a quad of the frame: 1 for those in the layer. Every other quad that reaches one of these comes
+    /// after it.
+    std::vector<std::uint8_t> kept;
+};
+
+/// What a draw did.
+struct GpuDrawn {
+    /// Counted once for each area that they are drawn in.
+    int quads = 0;
+    /// The layer that was to be built is not there: the card had no room for it. The frame is drawn without.
+    bool isLayerMissing = false;
+};
+
 /// Needs a current OpenGL ES 3 context for all of its life.
 class Gpu {
 public:
@@ -93,16 +118,19 @@ public:
     void DeleteTexture(GpuTextureId texture);
 
     /// Draws into the view, given as x, y, width, height; the rest of the surface is black. With `areas`,
-    /// only they are drawn, and all else is left as it was.
-    void Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
-              std::span<const PixelRect> areas = {});
+    /// only they are drawn, and all else is left as it was. A layer is built only in a whole drawing, and it
+    /// is used only while the view keeps its size.
+    GpuDrawn Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
+                  std::span<const PixelRect> areas = {}, const StillLayer& layer = {});
     /// Waits until the card has done all that was asked of it.
     void Finish();
     Image ReadPixels(glm::ivec4 view);
 
 private:
-    void DrawAreas(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
-                   std::span<const PixelRect> areas);
+    int DrawAreas(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
+                  std::span<const PixelRect> areas, const StillLayer& layer);
+    /// False when there is no room for the layer.
+    bool BuildLayer(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view, const StillLayer& layer);
 
     struct Objects;
     std::unique_ptr<Objects> _objects;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/render/damage.h"
 #include "platform/render/pixel_test.h"
 #include "platform/render/screen.h"
 #include "platform/text/text_mesh.h"
@@ -185,6 +186,98 @@ TEST_F(ShowTest, ALetterboxedPictureChangesInItsPlaceAfterATurnDrewAll) {
     EXPECT_GT(Pixels(ShowAndCompare()), 0);
     EXPECT_EQ(Display::ReadBack().height, 400);
     EXPECT_FALSE(Display::ReadBack().pixels == before.pixels);
+}
+
+/// A picture that covers the view, four still ones over it, and one that moves by a pixel every frame.
+class LayerTest : public ShowTest {
+protected:
+    LayerTest() {
+        background->Object().SetLocalScaleXY(2);  // the whole view
+        mover->Object().SetLocalScaleXY(0.2f);
+    }
+
+    /// Moves the mover by a pixel, to and fro, and shows the frame, which must be the whole picture.
+    FrameStats Step() {
+        direction = -direction;
+        mover->Object().SetLocalX(mover->Object().Position().x + kPixel * direction);
+        if (eachFrame) {
+            eachFrame();
+        }
+        const FrameStats stats = Display::Show();
+        const Image shown = Display::ReadBack();
+        EXPECT_TRUE(shown.pixels == Display::Capture().pixels);
+        return stats;
+    }
+
+    /// Steps until a layer is built; false when none was.
+    bool StepUntilBuilt() {
+        for (int frame = 0; frame < kPatience; ++frame) {
+            if (Step().layer == StillLayer::Step::build) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static constexpr float kPixel = 0.01f;
+    static constexpr int kPatience = 3 * ShownFrame::kSteadyFrames + 60;
+    const Ref<SpriteRenderer> background = Put("white", {0.2f, 0.3f, 0.4f}, {0, 0, 5});
+    const Ref<SpriteRenderer> mover = Put("white", kRed, {-0.6f, 0.3f, -1});  // over the first sprite
+    float direction = 1;
+    std::function<void()> eachFrame;
+};
+
+TEST_F(LayerTest, KeepsThePicturesThatStandStillAndDrawsOnlyWhatMovesOverThem) {
+    ASSERT_TRUE(StepUntilBuilt());
+    for (int frame = 0; frame < 5; ++frame) {
+        const FrameStats stats = Step();
+        EXPECT_EQ(stats.layer, StillLayer::Step::use);
+        ASSERT_FALSE(stats.areas.empty());
+        // Neither the background nor the sprite below the mover is drawn again.
+        EXPECT_EQ(stats.quadsDrawn, static_cast<int>(stats.areas.size()));
+    }
+}
+
+TEST_F(LayerTest, IsDroppedWhenAPictureInItChangesAndTheChangeIsDrawn) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"moved by a pixel",
+         [&] { sprites[0]->Object().SetLocalX(sprites[0]->Object().Position().x + kPixel); }},
+        {"another colour",
+         [&] {
+             sprites[3]->color = {1, 1, 254 / 255.0f};
+         }},
+        {"gone", [&] { sprites[2]->Object().SetActive(false); }},
+        {"a text", [&] { text->text = "ac"; }},
+        {"the background", [&] { background->color = kBlue; }},
+        {"all shown again", [] { Display::ShowAllAgain(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        ASSERT_TRUE(StepUntilBuilt()) << change;
+        EXPECT_EQ(Step().layer, StillLayer::Step::use) << change;
+        make();
+        EXPECT_EQ(Step().layer, StillLayer::Step::none) << change;  // and the picture is right
+        EXPECT_EQ(Step().layer, StillLayer::Step::none) << change;
+    }
+}
+
+TEST_F(LayerTest, LeavesOutAStillPictureThatSomethingMovesUnder) {
+    const Ref<SpriteRenderer> under = Put("white", kGreen, {-0.6f, -0.5f, 1});
+    under->Object().SetLocalScaleXY(0.2f);
+    sprites[1]->color.a = 0.5f;  // so that what is below it shows
+    // It moves all the time, at first out of the way of the still sprites.
+    eachFrame = [&, frame = 0]() mutable {
+        under->Object().SetLocalX(under->Object().Position().x + kPixel * (++frame % 2 == 0 ? 1 : -1));
+    };
+    ASSERT_TRUE(StepUntilBuilt());
+    EXPECT_EQ(Step().layer, StillLayer::Step::use);
+    under->Object().SetLocalXY({-0.15f, 0.45f});  // under the second sprite, which the layer holds
+    EXPECT_EQ(Step().layer, StillLayer::Step::none);
+    for (int frame = 0; frame < kPatience; ++frame) {
+        if (Step().layer == StillLayer::Step::use) {
+            return;  // without that sprite, or the picture would be wrong
+        }
+    }
+    ADD_FAILURE() << "no layer without the sprite over the one that moves";
 }
 
 }  // namespace
