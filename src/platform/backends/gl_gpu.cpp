@@ -196,11 +196,12 @@ private:
 };
 
 /// A copy of the view's picture. It is drawn back as a picture rather than blitted: a software driver waits
-/// for all that was drawn before each blit.
+/// for all that was drawn before each blit. It is filled through main memory: the driver's own copy from the
+/// window into a texture first compiles a program for it, which holds that frame up for some 40 ms.
 class LayerCopy {
 public:
     /// Leaves `IsThere` false when the card has no room for it.
-    LayerCopy(glm::ivec2 size, GLenum format) : _size(size) {
+    LayerCopy(glm::ivec2 size, GLenum format) : _size(size), _format(format) {
         while (glGetError() != GL_NO_ERROR) {
         }
         glGenTextures(1, &_texture);
@@ -210,38 +211,29 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, format,
                      GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &_framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
-        _isThere = glGetError() == GL_NO_ERROR &&
-                   glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _isThere = glGetError() == GL_NO_ERROR;
     }
     LayerCopy(const LayerCopy&) = delete;
     LayerCopy& operator=(const LayerCopy&) = delete;
-    ~LayerCopy() {
-        glDeleteFramebuffers(1, &_framebuffer);
-        glDeleteTextures(1, &_texture);
-    }
+    ~LayerCopy() { glDeleteTextures(1, &_texture); }
 
     glm::ivec2 Size() const { return _size; }
     bool IsThere() const { return _isThere; }
-
-    /// Takes the pixels of `view` of the window's picture.
-    void Take(glm::ivec4 view) const {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffer);
-        glBlitFramebuffer(view.x, view.y, view.x + view.z, view.y + view.w, 0, 0, view.z, view.w,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
-
     GLuint Texture() const { return _texture; }
+
+    /// Takes the pixels of `view` of the window's picture, byte for byte.
+    void Take(glm::ivec4 view) const {
+        std::vector<std::uint8_t> pixels(std::size_t{4} * view.z * view.w);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(view.x, view.y, view.z, view.w, _format, GL_UNSIGNED_BYTE, pixels.data());
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, view.z, view.w, _format, GL_UNSIGNED_BYTE, pixels.data());
+    }
 
 private:
     glm::ivec2 _size;
+    GLenum _format;  // of the texture, and of the pixels as they are read
     GLuint _texture = 0;
-    GLuint _framebuffer = 0;
     bool _isThere = false;
 };
 
@@ -439,6 +431,9 @@ struct Gpu::Objects {
     std::optional<LayerCopy> layer;
     bool hasNoRoomForLayer = false;
     GLenum textureFormat = HasExtension("GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
+    /// The window's pixels are read in the order they are kept in where the driver can, without a conversion.
+    GLenum layerFormat =
+        textureFormat == GL_BGRA_EXT && HasExtension("GL_EXT_read_format_bgra") ? GL_BGRA_EXT : GL_RGBA;
     std::vector<std::uint32_t> swapped;
     std::array<GLuint, 4> samplers{};
     std::array<GLuint, 3> buffers{};  // vertices, indices of all quads, indices of the quads in areas
@@ -589,7 +584,7 @@ bool Gpu::BuildLayer(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
     }
     if (!_objects->layer || _objects->layer->Size() != viewSize) {
         _objects->layer.reset();
-        _objects->layer.emplace(viewSize, _objects->textureFormat);
+        _objects->layer.emplace(viewSize, _objects->layerFormat);
         if (!_objects->layer->IsThere()) {
             _objects->layer.reset();
             _objects->hasNoRoomForLayer = true;

@@ -404,7 +404,7 @@ void ShownFrame::Keep(GpuFrame& frame, glm::ivec2 viewSize, FramePlan plan, Stil
         _isLayerCovered = frame.isCovered;
         _framesSinceBuild = 0;
     } else {
-        _kept = std::move(plan.stillKept);
+        _kept = _isLayerOff ? std::vector<std::uint8_t>() : std::move(plan.stillKept);
         ++_framesSinceBuild;
     }
     std::swap(_frame, frame);
@@ -499,7 +499,13 @@ FramePlan ShownFrame::Plan(const GpuFrame& frame, glm::ivec2 viewSize) const {
         isBackgroundAsKept && layer.Holds(stillKept)) {
         plan.stillKept = std::move(stillKept);
     }
-    if (plan.areas.empty() || _isLayerOff) {
+    // A build waits for the card to draw what the layer holds before the frame goes on: a frame of a fade or
+    // a reveal, which draws the whole view, must not stop for that, so it waits for one drawn in parts.
+    const bool isDrawnInParts = !plan.areas.empty() && plan.areas.front() != PixelRect(0, 0, viewSize);
+    if (!isDrawnInParts || _isLayerOff) {
+        if (!plan.stillKept.empty() && !plan.areas.empty()) {
+            plan.layer = {StillLayer::Step::use, plan.stillKept};
+        }
         return plan;
     }
     const long view = long{viewSize.x} * viewSize.y;
