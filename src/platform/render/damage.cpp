@@ -389,6 +389,7 @@ constexpr int kFramesBetweenBuilds = 30;
 /// share of the view, and not sooner than this many frames after the last.
 constexpr float kLayerGrowthShare = 0.05f;
 constexpr int kFramesBetweenGrowths = 120;
+constexpr int kFramesInPartsBeforeBuild = 30;
 
 }  // namespace
 
@@ -398,6 +399,9 @@ void ShownFrame::Keep(GpuFrame& frame, glm::ivec2 viewSize, FramePlan plan, Stil
         _pages.push_back(call.state.page->shared_from_this());
     }
     _steady = std::move(plan.steady);
+    if (!plan.isSame) {
+        _framesInParts = plan.isDrawnInParts ? _framesInParts + 1 : 0;
+    }
     if (done == StillLayer::Step::build) {
         _kept = std::move(plan.layer.kept);
         _layerBackground = frame.background;
@@ -423,7 +427,7 @@ void ShownFrame::TurnLayerOff() {
     _kept.clear();
 }
 
-FramePlan ShownFrame::Plan(const GpuFrame& frame, glm::ivec2 viewSize) const {
+FramePlan ShownFrame::Plan(const GpuFrame& frame, glm::ivec2 viewSize, bool mayBuild) const {
     FramePlan plan;
     Areas areas(viewSize);
     const FrameQuads afterFrame(frame, viewSize);
@@ -499,10 +503,13 @@ FramePlan ShownFrame::Plan(const GpuFrame& frame, glm::ivec2 viewSize) const {
         isBackgroundAsKept && layer.Holds(stillKept)) {
         plan.stillKept = std::move(stillKept);
     }
-    // A build waits for the card to draw what the layer holds before the frame goes on: a frame of a fade or
-    // a reveal, which draws the whole view, must not stop for that, so it waits for one drawn in parts.
-    const bool isDrawnInParts = !plan.areas.empty() && plan.areas.front() != PixelRect(0, 0, viewSize);
-    if (!isDrawnInParts || _isLayerOff) {
+    // A build waits for the card to draw what the layer holds before the frame goes on: a fade or a reveal,
+    // which draws the whole view, must not stop for that, nor the first moments of the screen after it, when
+    // it is first touched. It waits until the frames have been drawn in parts for a while.
+    plan.isSame = plan.areas.empty();
+    plan.isDrawnInParts = !plan.isSame && plan.areas.front() != PixelRect(0, 0, viewSize);
+    const bool isSettled = plan.isDrawnInParts && _framesInParts >= kFramesInPartsBeforeBuild;
+    if (!isSettled || _isLayerOff || !mayBuild) {
         if (!plan.stillKept.empty() && !plan.areas.empty()) {
             plan.layer = {StillLayer::Step::use, plan.stillKept};
         }

@@ -23,6 +23,9 @@ struct FramePlan {
     std::vector<std::uint16_t> steady;
     /// One a quad: in the layer there is, which still stands in for its quads. Empty when it does not.
     std::vector<std::uint8_t> stillKept;
+    /// As the picture compares with the last: the same, or different in some areas but not the whole view.
+    bool isSame = false;
+    bool isDrawnInParts = false;
 };
 
 class ShownFrame {
@@ -43,8 +46,8 @@ public:
 
     /// Where `frame` would change the picture: nothing when it is the same, the whole view when the view
     /// itself changed or most of it would, otherwise some areas. With a layer that still holds, or one
-    /// worth building, it says so.
-    FramePlan Plan(const GpuFrame& frame, glm::ivec2 viewSize) const;
+    /// worth building where `mayBuild`, it says so.
+    FramePlan Plan(const GpuFrame& frame, glm::ivec2 viewSize, bool mayBuild = true) const;
 
 private:
     GpuFrame _frame;
@@ -58,6 +61,7 @@ private:
     Color _layerBackground;
     bool _isLayerCovered = false;
     int _framesSinceBuild = std::numeric_limits<int>::max() / 2;
+    int _framesInParts = 0;  // in a row, not counting those that are the same as the last
     bool _isLayerOff = false;
 };
 

@@ -105,7 +105,7 @@ struct Output {
         if (surface != shownSurface) {
             shown.Forget();
         }
-        FramePlan plan = shown.Plan(frame, viewSize);
+        FramePlan plan = shown.Plan(frame, viewSize, onlyChanges);
         if (!onlyChanges) {
             plan.areas = {whole};
             plan.layer.step = StillLayer::Step::none;
