@@ -461,6 +461,11 @@ FramePlan ShownFrame::Plan(const GpuFrame& frame, glm::ivec2 viewSize, bool mayB
             match(old++, next++);
             continue;
         }
+        // Once the whole view is drawn again, only the quads that go on alike are worth matching, for the
+        // layer: in a fade of everything, searching would cost every frame dearly.
+        if (areas.IsWhole()) {
+            break;
+        }
         if (!index) {
             index.emplace(after);
         }
