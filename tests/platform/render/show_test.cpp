@@ -249,6 +249,8 @@ TEST_F(LayerTest, IsDroppedWhenAPictureInItChangesAndTheChangeIsDrawn) {
         {"gone", [&] { sprites[2]->Object().SetActive(false); }},
         {"a text", [&] { text->text = "ac"; }},
         {"the background", [&] { background->color = kBlue; }},
+        {"the camera moved by a pixel",
+         [&] { camera->Object().SetLocalX(camera->Object().Position().x + kPixel); }},
         {"all shown again", [] { Display::ShowAllAgain(); }},
     };
     for (const auto& [change, make] : changes) {
@@ -258,6 +260,14 @@ TEST_F(LayerTest, IsDroppedWhenAPictureInItChangesAndTheChangeIsDrawn) {
         EXPECT_EQ(Step().layer, StillLayer::Step::none) << change;  // and the picture is right
         EXPECT_EQ(Step().layer, StillLayer::Step::none) << change;
     }
+}
+
+TEST_F(LayerTest, IsDroppedWhenTheColourSeenRoundItsPicturesChanges) {
+    background->color.a = 0.5f;  // the camera's colour shows through
+    ASSERT_TRUE(StepUntilBuilt());
+    EXPECT_EQ(Step().layer, StillLayer::Step::use);
+    camera->clearColor = kBlue;
+    EXPECT_EQ(Step().layer, StillLayer::Step::none);  // and the picture is right
 }
 
 TEST_F(LayerTest, LeavesOutAStillPictureThatSomethingMovesUnder) {
