@@ -270,6 +270,15 @@ TEST_F(LayerTest, IsDroppedWhenTheColourSeenRoundItsPicturesChanges) {
     EXPECT_EQ(Step().layer, StillLayer::Step::none);  // and the picture is right
 }
 
+TEST_F(LayerTest, StaysWhenAPictureComesBeforeItsOwnAwayFromThemAndGoesWhenOneComesUnderThem) {
+    ASSERT_TRUE(StepUntilBuilt());
+    crowd[0]->Object().SetActive(true);  // drawn before the four still sprites, away from them
+    EXPECT_EQ(Step().layer, StillLayer::Step::use);
+    crowd[1]->Object().SetLocalXY(sprites[2]->Object().Position());
+    crowd[1]->Object().SetActive(true);               // under the third, which the layer holds
+    EXPECT_EQ(Step().layer, StillLayer::Step::none);  // and the picture is right
+}
+
 TEST_F(LayerTest, LeavesOutAStillPictureThatSomethingMovesUnder) {
     const Ref<SpriteRenderer> under = Put("white", kGreen, {-0.6f, -0.5f, 1});
     under->Object().SetLocalScaleXY(0.2f);
