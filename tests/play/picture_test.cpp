@@ -59,9 +59,11 @@ TEST_P(Pictures, AreTheSameDrawnInPartsOverALayerOfWhatStandsStill) {
     EXPECT_GT(layerFrames, kChecks * kFramesPerSecond / 2) << "the layer is used";
 }
 
-// A menu of many small pictures, a room with its baby, and a game with masks.
+// A menu of many small pictures, the game selection of pictures shrunk by half, a room with its baby, and a
+// game with masks.
 INSTANTIATE_TEST_SUITE_P(Levels, Pictures,
-                         testing::Values(LEVEL_TYPE::Menu, LEVEL_TYPE::Kitchen, LEVEL_TYPE::Game_Cats),
+                         testing::Values(LEVEL_TYPE::Menu, LEVEL_TYPE::GameSelect, LEVEL_TYPE::Kitchen,
+                                         LEVEL_TYPE::Game_Cats),
                          [](const auto& level) { return std::string(EnumName(level.param)); });
 
 }  // namespace

@@ -405,7 +405,7 @@ struct Gpu::Objects {
                 program.SetTint(state.tint);
             }
             Switch(GL_BLEND, state.blend);
-            glBindTexture(GL_TEXTURE_2D, call.texture);
+            glBindTexture(GL_TEXTURE_2D, state.firstLevel > 0 ? halves.at(call.texture) : call.texture);
             glBindSampler(0, samplers[SamplerIndex(state.repeat, state.mipmaps)]);
             glDrawElements(GL_TRIANGLES, spans[index].count, GL_UNSIGNED_INT,
                            BufferOffset(spans[index].first * sizeof(GLuint)));
@@ -425,8 +425,48 @@ struct Gpu::Objects {
         glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_INT, BufferOffset(0));
     }
 
-    std::map<std::pair<DrawState::Shader, bool>, Program> programs;  // masked or not
+    /// Makes the copies of half-size levels that the frame reads and that are not there yet. Read from a
+    /// texture of its own, such a level needs no mipmaps.
+    void CopyHalfSizes(const GpuFrame& frame) {
+        for (const GpuFrame::Call& call : frame.calls) {
+            if (call.state.firstLevel == 0 || halves.contains(call.texture)) {
+                continue;
+            }
+            const glm::ivec2 size = sizes.at(call.texture) / 2;
+            GLuint half = 0;
+            glGenTextures(1, &half);
+            glBindTexture(GL_TEXTURE_2D, half);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+            glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(textureFormat), size.x, size.y, 0,
+                         textureFormat, GL_UNSIGNED_BYTE, nullptr);
+            if (copyFramebuffers[0] == 0) {
+                glGenFramebuffers(copyFramebuffers.size(), copyFramebuffers.data());
+            }
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffers[0]);
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, call.texture, 1);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffers[1]);
+            glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, half, 0);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffers[0]);
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            halves.emplace(call.texture, half);
+        }
+    }
+
+    void ForgetHalfSize(GLuint texture) {
+        if (const auto half = halves.find(texture); half != halves.end()) {
+            glDeleteTextures(1, &half->second);
+            halves.erase(half);
+        }
+    }
+
     std::optional<Program> copyProgram;
+    std::map<std::pair<DrawState::Shader, bool>, Program> programs;  // masked or not
+    std::map<GLuint, glm::ivec2> sizes;                              // of the textures with mipmaps
+    std::map<GLuint, GLuint> halves;                                 // copies of their second levels
+    std::array<GLuint, 2> copyFramebuffers{};                        // to read from, to draw into
     std::optional<MaskLayer> masks;
     std::optional<LayerCopy> layer;
     bool hasNoRoomForLayer = false;
@@ -479,6 +519,10 @@ Gpu::Gpu() : _objects(std::make_unique<Objects>()) {
 int Gpu::LargestSide() { return largestSide; }
 
 Gpu::~Gpu() {
+    for (const auto& [texture, half] : _objects->halves) {
+        glDeleteTextures(1, &half);
+    }
+    glDeleteFramebuffers(_objects->copyFramebuffers.size(), _objects->copyFramebuffers.data());
     glDeleteSamplers(_objects->samplers.size(), _objects->samplers.data());
     glDeleteBuffers(_objects->buffers.size(), _objects->buffers.data());
 }
@@ -492,6 +536,9 @@ GpuTextureId Gpu::CreateTexture(glm::ivec2 size, int levels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     // First, so that the driver makes room for all levels at once.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    if (levels > 1) {
+        _objects->sizes[texture] = size;
+    }
     const GLenum format = _objects->textureFormat;
     for (int level = 0; level < levels; ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), size.x >> level, size.y >> level, 0,
@@ -502,6 +549,7 @@ GpuTextureId Gpu::CreateTexture(glm::ivec2 size, int levels) {
 
 void Gpu::Upload(GpuTextureId texture, int level, int width, int firstRow,
                  std::span<const std::uint8_t> rows) {
+    _objects->ForgetHalfSize(texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     const int height = static_cast<int>(rows.size()) / (width * kBytesPerPixel);
     const void* pixels = rows.data();
@@ -514,6 +562,8 @@ void Gpu::Upload(GpuTextureId texture, int level, int width, int firstRow,
 }
 
 void Gpu::DeleteTexture(GpuTextureId texture) {
+    _objects->ForgetHalfSize(texture);
+    _objects->sizes.erase(texture);
     glDeleteTextures(1, &texture);
     _objects->holdsDeleted = _objects->holdsDeleted || (texture != 0 && _objects->hasDrawn);
 }
@@ -521,6 +571,7 @@ void Gpu::DeleteTexture(GpuTextureId texture) {
 GpuDrawn Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
                    std::span<const PixelRect> areas, const StillLayer& layer) {
     const glm::ivec2 viewSize(view.z, view.w);
+    _objects->CopyHalfSizes(frame);
     glViewport(view.x, view.y, view.z, view.w);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (areas.empty() && viewSize != surface) {

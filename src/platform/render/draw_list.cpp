@@ -56,17 +56,35 @@ bool IsUpright(const Affine& map) { return map.xAxis.y == 0 && map.yAxis.x == 0;
 
 float PixelsPerUnit(const Affine& toView) { return std::min(Length(toView.xAxis), Length(toView.yAxis)); }
 
-/// Below the first mipmap's shrink the shaders read the full-size level anyway, and faster without mipmaps.
-bool NeedsMipmaps(const SpriteShape& shape, const Affine& toView, bool skipsUnseenWork) {
+/// Of the page's full-size level, on the axis where it is shrunk the most.
+float TexelsPerPixel(const SpriteShape& shape, const Affine& toView) {
     const Texture::Source& source = shape.sprite.GetTexture()->GetSource();
-    if (skipsUnseenWork && source.page->Levels() <= 1) {
-        return false;
-    }
     const float density = source.uv.width * static_cast<float>(source.page->Size().x) / source.drawn.width;
     const Vec2 squeeze = shape.mode == DrawMode::sliced ? shape.sprite.Size() / shape.size : Vec2(1);
     const float texelsPerUnit =
         shape.sprite.PixelsPerUnit() * density * std::max({1.0f, squeeze.x, squeeze.y});
-    return texelsPerUnit >= kFirstMipmapShrink * PixelsPerUnit(toView);
+    return texelsPerUnit / PixelsPerUnit(toView);
+}
+
+/// Below the first mipmap's shrink the shaders read the full-size level anyway, and faster without mipmaps.
+bool NeedsMipmaps(const SpriteShape& shape, const Affine& toView, bool skipsUnseenWork) {
+    if (skipsUnseenWork && shape.sprite.GetTexture()->GetSource().page->Levels() <= 1) {
+        return false;
+    }
+    return TexelsPerPixel(shape, toView) >= kFirstMipmapShrink;
+}
+
+/// Between the first mipmap's shrink and the second's, the shaders read only the half-size level, which
+/// they read as well, and faster, from a copy of its own without mipmaps. Upright and not sliced, the
+/// shrink is the same in every pixel; the margin keeps clear of where the card's rounding could choose the
+/// level either way.
+bool ReadsOnlyHalfSize(const SpriteShape& shape, const Affine& toView) {
+    constexpr float kMargin = 1.02f;
+    const float texelsPerPixel = TexelsPerPixel(shape, toView);
+    return IsUpright(toView) && shape.mode != DrawMode::sliced &&
+           shape.sprite.GetTexture()->GetSource().page->Levels() > 1 &&
+           texelsPerPixel >= kFirstMipmapShrink * kMargin &&
+           texelsPerPixel <= kFirstMipmapShrink * kFirstMipmapShrink / kMargin;
 }
 
 }  // namespace
@@ -104,8 +122,11 @@ void DrawList::AddShape(const Renderer& source, const SpriteShape& shape, const 
         item.hidesAllBehind = !item.state.blend && !hasEffect && IsUpright(toView) && texture.IsUntrimmed() &&
                               bounds.Contains(Vec2(0.25f)) && bounds.Contains(_viewSize - 0.25f);
     }
-    if (share >= kQuickShare && IsUpright(toView) && !item.state.isMasked &&
-        !NeedsMipmaps(shape, toView, skipsUnseenWork)) {
+    if (share >= kQuickShare && skipsUnseenWork && item.state.mipmaps && ReadsOnlyHalfSize(shape, toView)) {
+        item.state.mipmaps = false;
+        item.state.firstLevel = 1;
+    } else if (share >= kQuickShare && IsUpright(toView) && !item.state.isMasked &&
+               !NeedsMipmaps(shape, toView, skipsUnseenWork)) {
         item.state.shader = DrawState::Shader::quick;
         item.state.mipmaps = false;
         item.state.tint = Premultiplied(tint);

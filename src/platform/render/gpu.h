@@ -51,6 +51,8 @@ struct DrawState {
     bool blend = true;
     bool repeat = false;
     bool mipmaps = true;
+    /// 1: the page's half-size level alone is read, from a copy of it without mipmaps.
+    std::uint8_t firstLevel = 0;
     Vec4 tint{};  // premultiplied
 
     bool operator==(const DrawState&) const = default;

@@ -69,6 +69,28 @@ TEST_F(DrawingTest, ShrunkPicturesHaveNoFringeFromClearPixelsOrNeighbours) {
     EXPECT_GE(std::ranges::min(Display::Capture().pixels), 253);
 }
 
+// Between a half and a quarter of its size, a picture reads its half-size level alone, with the pixels of
+// its mipmaps.
+TEST_F(DrawingTest, ShrunkPicturesLookAsWithMipmapsWhicheverLevelTheyRead) {
+    const Ref<SpriteRenderer> ring = Put("ring");
+    ring->Object().SetXY({0.013f, -0.021f});
+    // The ring has three texels to a pixel at its own size; squeezed, it is shrunk most from top to bottom.
+    for (const float height : {1.0f, 0.8f}) {
+        for (const float texelsPerPixel : {1.9f, 2.01f, 2.05f, 2.1f, 2.5f, 3.0f, 3.5f, 3.9f, 3.99f, 4.2f}) {
+            ring->Object().SetLocalScaleXY(Vec2(1, height) * 3.0f / texelsPerPixel);
+            Display::SkipUnseenWork(false);
+            const Image before = Display::Capture();
+            Display::SkipUnseenWork(true);
+            const Image after = Display::Capture();
+            int largest = 0;
+            for (std::size_t i = 0; i < before.pixels.size(); ++i) {
+                largest = std::max(largest, std::abs(int{before.pixels[i]} - int{after.pixels[i]}));
+            }
+            EXPECT_LE(largest, 1) << texelsPerPixel << " texels a pixel, " << height << " as high";
+        }
+    }
+}
+
 TEST_F(DrawingTest, MaskShowsOnlyItsOpaquePart) {
     Put("white", kRed)->maskMode = MaskMode::visibleInside;
     EXPECT_TRUE(Shows({{{0, 0}, kBlack}}));
