@@ -405,8 +405,11 @@ struct Gpu::Objects {
                 program.SetTint(state.tint);
             }
             Switch(GL_BLEND, state.blend);
-            glBindTexture(GL_TEXTURE_2D, state.firstLevel > 0 ? halves.at(call.texture) : call.texture);
-            glBindSampler(0, samplers[SamplerIndex(state.repeat, state.mipmaps)]);
+            // Where a level could not be copied, it is read from the page's mipmaps.
+            const GLuint half = state.firstLevel > 0 ? halves.at(call.texture) : 0;
+            glBindTexture(GL_TEXTURE_2D, half != 0 ? half : call.texture);
+            const bool readsMipmaps = state.mipmaps || (state.firstLevel > 0 && half == 0);
+            glBindSampler(0, samplers[SamplerIndex(state.repeat, readsMipmaps)]);
             glDrawElements(GL_TRIANGLES, spans[index].count, GL_UNSIGNED_INT,
                            BufferOffset(spans[index].first * sizeof(GLuint)));
         }
@@ -426,7 +429,7 @@ struct Gpu::Objects {
     }
 
     /// Makes the copies of half-size levels that the frame reads and that are not there yet. Read from a
-    /// texture of its own, such a level needs no mipmaps.
+    /// texture of its own, such a level needs no mipmaps. A copy that the card cannot make is 0.
     void CopyHalfSizes(const GpuFrame& frame) {
         for (const GpuFrame::Call& call : frame.calls) {
             if (call.state.firstLevel == 0 || halves.contains(call.texture)) {
@@ -446,11 +449,20 @@ struct Gpu::Objects {
             glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, call.texture, 1);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffers[1]);
             glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, half, 0);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            const bool canCopy = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
+                                 glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            if (canCopy) {
+                glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                                  GL_NEAREST);
+            }
             glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
             glBindFramebuffer(GL_READ_FRAMEBUFFER, copyFramebuffers[0]);
             glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (!canCopy) {
+                glDeleteTextures(1, &half);
+                half = 0;
+            }
             halves.emplace(call.texture, half);
         }
     }
@@ -465,7 +477,7 @@ struct Gpu::Objects {
     std::optional<Program> copyProgram;
     std::map<std::pair<DrawState::Shader, bool>, Program> programs;  // masked or not
     std::map<GLuint, glm::ivec2> sizes;                              // of the textures with mipmaps
-    std::map<GLuint, GLuint> halves;                                 // copies of their second levels
+    std::map<GLuint, GLuint> halves;                                 // copies of their second levels, or 0
     std::array<GLuint, 2> copyFramebuffers{};                        // to read from, to draw into
     std::optional<MaskLayer> masks;
     std::optional<LayerCopy> layer;
