@@ -122,6 +122,8 @@ void DrawList::AddShape(const Renderer& source, const SpriteShape& shape, const 
         item.hidesAllBehind = !item.state.blend && !hasEffect && IsUpright(toView) && texture.IsUntrimmed() &&
                               bounds.Contains(Vec2(0.25f)) && bounds.Contains(_viewSize - 0.25f);
     }
+    // A copy of a level is worth its memory for pictures of some size. The quick shader would draw them
+    // quicker still, but it rounds by up to 3 of 255 otherwise than the plain one does with mipmaps.
     if (share >= kQuickShare && skipsUnseenWork && item.state.mipmaps && ReadsOnlyHalfSize(shape, toView)) {
         item.state.mipmaps = false;
         item.state.firstLevel = 1;
