@@ -13,6 +13,9 @@ namespace {
 constexpr float kLargeShare = 0.1f;
 /// The same for the quick shader, whose calls the next picture of the page can often join.
 constexpr float kQuickShare = 0.004f;
+/// From this share of the view on, a picture between the first and the second mipmap's shrink is worth a
+/// copy of its page's half-size level.
+constexpr float kHalfSizeShare = 0.02f;
 /// The shaders turn to a smaller mipmap at this many texels per pixel.
 constexpr float kFirstMipmapShrink = 2;
 /// How far the smoothing of an outline reaches, in pixels.
@@ -122,9 +125,10 @@ void DrawList::AddShape(const Renderer& source, const SpriteShape& shape, const 
         item.hidesAllBehind = !item.state.blend && !hasEffect && IsUpright(toView) && texture.IsUntrimmed() &&
                               bounds.Contains(Vec2(0.25f)) && bounds.Contains(_viewSize - 0.25f);
     }
-    // A copy of a level is worth its memory for pictures of some size. The quick shader would draw them
-    // quicker still, but it rounds by up to 3 of 255 otherwise than the plain one does with mipmaps.
-    if (share >= kQuickShare && skipsUnseenWork && item.state.mipmaps && ReadsOnlyHalfSize(shape, toView)) {
+    // The quick shader would draw these quicker still, but it rounds by up to 3 of 255 otherwise than the
+    // plain one does with mipmaps.
+    if (share >= kHalfSizeShare && skipsUnseenWork && item.state.mipmaps &&
+        ReadsOnlyHalfSize(shape, toView)) {
         item.state.mipmaps = false;
         item.state.firstLevel = 1;
     } else if (share >= kQuickShare && IsUpright(toView) && !item.state.isMasked &&
