@@ -1,6 +1,7 @@
 #include "platform/render/page_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/render/page.h"
@@ -28,7 +29,7 @@ int PageCache::Prepare(std::span<GpuFrame::Call> calls, std::span<const std::sha
         entry = entry->second.page.expired() ? Drop(entry) : std::next(entry);
     }
     for (const GpuFrame::Call& call : calls) {
-        MarkUsed(*call.state.page);
+        MarkUsed(*call.state.page, call.state.firstLevel > 0);
     }
     for (const auto& page : ready) {
         MarkUsed(*page);
@@ -43,11 +44,18 @@ int PageCache::Prepare(std::span<GpuFrame::Call> calls, std::span<const std::sha
     return _uploads;
 }
 
-void PageCache::MarkUsed(const Page& page) {
+void PageCache::MarkUsed(const Page& page, bool readsHalfSizeCopy) {
     const auto [entry, isNew] = _entries.try_emplace(&page);
     if (isNew) {
         entry->second = {page.weak_from_this(), page.Bytes()};
         _bytes += page.Bytes();
+    }
+    // The card makes the copy the first time it is read, and drops it with the page.
+    if (readsHalfSizeCopy && !std::exchange(entry->second.hasHalfSizeCopy, true)) {
+        const glm::ivec2 half = page.Size() / 2;
+        const std::size_t copyBytes = Image::kChannels * half.x * half.y;
+        entry->second.bytes += copyBytes;
+        _bytes += copyBytes;
     }
     entry->second.lastFrame = _frame;
 }

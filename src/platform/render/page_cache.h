@@ -31,11 +31,12 @@ private:
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
         GpuTextureId texture = 0;
+        bool hasHalfSizeCopy = false;  // which the card keeps beside the page, and is counted in `bytes`
     };
     using Entries = std::unordered_map<const Page*, Entry>;
 
     Entries::iterator Drop(Entries::iterator entry);
-    void MarkUsed(const Page& page);
+    void MarkUsed(const Page& page, bool readsHalfSizeCopy = false);
     void MakeRoom();
     GpuTextureId TextureOf(const Page& page);
     GpuTextureId Upload(const Page& page);

@@ -2,6 +2,7 @@
 
 #include "platform/render/line_renderer.h"
 #include "platform/render/page.h"
+#include "platform/render/page_cache.h"
 #include "platform/render/pixel_test.h"
 #include "platform/render/screen.h"
 
@@ -88,6 +89,26 @@ TEST_F(DrawingTest, ShrunkPicturesLookAsWithMipmapsWhicheverLevelTheyRead) {
             }
             EXPECT_LE(largest, 1) << texelsPerPixel << " texels a pixel, " << height << " as high";
         }
+    }
+}
+
+// Two pages of 20 MB fit the budget of the card's pages, but not once the card keeps copies of their
+// half-size levels beside them: then the older one makes room.
+TEST_F(DrawingTest, CopiesOfHalfSizeLevelsCountInThePagesBudget) {
+    Display::Capture();  // opens the card
+    for (const std::uint8_t firstLevel : {0, 1}) {
+        Gpu gpu;
+        PageCache cache(gpu);
+        std::vector<std::shared_ptr<const Page>> pages;
+        for (int page = 0; page < 2; ++page) {
+            pages.push_back(std::make_shared<const Page>(Image::Filled(2048, 2048, kWhite), 2));
+            std::array<GpuFrame::Call, 1> calls{};
+            calls[0].state.page = pages.back().get();
+            calls[0].state.firstLevel = firstLevel;
+            cache.Prepare(calls, {});
+        }
+        EXPECT_EQ(cache.IsLoaded(*pages[0]), firstLevel == 0) << int{firstLevel};
+        EXPECT_TRUE(cache.IsLoaded(*pages[1]));
     }
 }
 
