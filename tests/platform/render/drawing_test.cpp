@@ -73,21 +73,36 @@ TEST_F(DrawingTest, ShrunkPicturesHaveNoFringeFromClearPixelsOrNeighbours) {
 // Between a half and a quarter of its size, a picture reads its half-size level alone, with the pixels of
 // its mipmaps.
 TEST_F(DrawingTest, ShrunkPicturesLookAsWithMipmapsWhicheverLevelTheyRead) {
-    const Ref<SpriteRenderer> ring = Put("ring");
-    ring->Object().SetXY({0.013f, -0.021f});
-    // The ring has three texels to a pixel at its own size; squeezed, it is shrunk most from top to bottom.
-    for (const float height : {1.0f, 0.8f}) {
-        for (const float texelsPerPixel : {1.9f, 2.01f, 2.05f, 2.1f, 2.5f, 3.0f, 3.5f, 3.9f, 3.99f, 4.2f}) {
-            ring->Object().SetLocalScaleXY(Vec2(1, height) * 3.0f / texelsPerPixel);
-            Display::SkipUnseenWork(false);
-            const Image before = Display::Capture();
-            Display::SkipUnseenWork(true);
-            const Image after = Display::Capture();
-            int largest = 0;
-            for (std::size_t i = 0; i < before.pixels.size(); ++i) {
-                largest = std::max(largest, std::abs(int{before.pixels[i]} - int{after.pixels[i]}));
+    const Ref<SpriteRenderer> picture = Put("ring");
+    picture->Object().SetXY({0.013f, -0.021f});
+    // A page of odd sides, whose half-size level is less than half, with no two neighbours alike.
+    Image odd = Image::Filled(301, 203, kWhite);
+    for (std::size_t i = 0; i < odd.pixels.size(); ++i) {
+        if (i % Image::kChannels != 3) {
+            odd.pixels[i] = static_cast<std::uint8_t>(i * 37 % 251);
+        }
+    }
+    // The ring has three texels to a pixel at its own size, the odd page one; squeezed, each is shrunk
+    // most from top to bottom.
+    for (const float texelsAtOwnSize : {3.0f, 1.0f}) {
+        if (texelsAtOwnSize == 1) {
+            picture->sprite = Sprite::Create(Texture::FromImage(odd));
+        }
+        for (const float height : {1.0f, 0.8f}) {
+            for (const float texelsPerPixel :
+                 {1.9f, 2.01f, 2.05f, 2.1f, 2.5f, 3.0f, 3.5f, 3.9f, 3.99f, 4.2f}) {
+                picture->Object().SetLocalScaleXY(Vec2(1, height) * texelsAtOwnSize / texelsPerPixel);
+                Display::SkipUnseenWork(false);
+                const Image before = Display::Capture();
+                Display::SkipUnseenWork(true);
+                const Image after = Display::Capture();
+                int largest = 0;
+                for (std::size_t i = 0; i < before.pixels.size(); ++i) {
+                    largest = std::max(largest, std::abs(int{before.pixels[i]} - int{after.pixels[i]}));
+                }
+                EXPECT_LE(largest, 1) << texelsPerPixel << " texels a pixel, " << height << " as high, "
+                                      << texelsAtOwnSize << " at its own size";
             }
-            EXPECT_LE(largest, 1) << texelsPerPixel << " texels a pixel, " << height << " as high";
         }
     }
 }
