@@ -279,6 +279,29 @@ TEST_F(LayerTest, StaysWhenAPictureComesBeforeItsOwnAwayFromThemAndGoesWhenOneCo
     EXPECT_EQ(Step().layer, StillLayer::Step::none);  // and the picture is right
 }
 
+// A picture shrunk so much that it reads a copy of its page's half-size level, which it first needs in a
+// frame drawn in parts over the layer: the copy, made in that frame, gives the pixels of the mipmaps.
+TEST_F(LayerTest, DrawsAShrunkPictureThatComesOverItAsWithMipmaps) {
+    const Ref<SpriteRenderer> ring = Put("ring", kWhite, {0.4f, -0.4f, -2});
+    ring->Object().SetLocalScaleXY(3 / 2.5f);  // 2.5 texels a pixel
+    ring->Object().SetActive(false);
+    ASSERT_TRUE(StepUntilBuilt());
+    ring->Object().SetActive(true);
+    eachFrame = [&] { ring->Object().SetLocalX(ring->Object().Position().x + kPixel * direction); };
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Step().layer, StillLayer::Step::use) << "frame " << frame;
+    }
+    const Image shown = Display::ReadBack();
+    Display::SkipUnseenWork(false);
+    const Image withMipmaps = Display::Capture();
+    Display::SkipUnseenWork(true);
+    int largest = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+        largest = std::max(largest, std::abs(int{shown.pixels[i]} - int{withMipmaps.pixels[i]}));
+    }
+    EXPECT_LE(largest, 1);
+}
+
 TEST_F(LayerTest, LeavesOutAStillPictureThatSomethingMovesUnder) {
     const Ref<SpriteRenderer> under = Put("white", kGreen, {-0.6f, -0.5f, 1});
     under->Object().SetLocalScaleXY(0.2f);
