@@ -583,6 +583,7 @@ void Gpu::DeleteTexture(GpuTextureId texture) {
 GpuDrawn Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
                    std::span<const PixelRect> areas, const StillLayer& layer) {
     const glm::ivec2 viewSize(view.z, view.w);
+    // Before anything is drawn: the copies are blits, which the scissor of the layer or the areas clips.
     _objects->CopyHalfSizes(frame);
     glViewport(view.x, view.y, view.z, view.w);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
