@@ -167,7 +167,9 @@ void Driver::Measure(double update, bool isNewLevel) {
     }
     FrameCost cost{.update = update, .whole = update};
     cost.whole += MillisecondsOf([&] {
-        cost.drawCalls = Display::Draw().drawCalls;
+        const FrameStats stats = Display::Draw();
+        cost.drawCalls = stats.drawCalls;
+        cost.callsWaiting = stats.callsWaiting;
         Display::Finish();
     });
     cost.mainThread = ThreadMilliseconds() - _stepBeganOnThread;

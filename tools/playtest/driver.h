@@ -27,6 +27,8 @@ struct FrameCost {
     /// machine busy, nor while the card's own threads draw.
     double mainThread = 0;
     int drawCalls = 0;
+    /// Calls left out, as their pictures from outside wait for their turn to go to the card.
+    int callsWaiting = 0;
 };
 
 /// Times are in seconds. Whatever lets time pass throws `PlayError` as soon as a fault is logged.

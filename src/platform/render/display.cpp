@@ -91,7 +91,7 @@ struct Output {
         : options(options), window(options, Screen::WindowSize()) {}
 
     /// Draws the scene into the surface: all of it, or only what differs from the picture there.
-    FrameStats Draw(bool onlyChanges) {
+    FrameStats Draw(bool onlyChanges, bool takesAllPages = false) {
         const glm::ivec2 surface = window.SizeInPixels();
         const glm::ivec4 view = ViewIn(surface);
         const glm::ivec2 viewSize(view.z, view.w);
@@ -99,7 +99,8 @@ struct Output {
         list.BeginFrame(viewSize);
         DrawScene(list);
         GpuFrame& frame = list.Frame();
-        const int uploaded = pages.Prepare(frame.calls, Service<Preloaded>().Pages());
+        const PageCache::Prepared prepared =
+            pages.Prepare(frame, Service<Preloaded>().Pages(), takesAllPages);
 
         const PixelRect whole(0, 0, viewSize);
         if (surface != shownSurface) {
@@ -126,9 +127,10 @@ struct Output {
         }
         FrameStats stats{.drawCalls = areas.empty() ? 0 : static_cast<int>(frame.calls.size()),
                          .areas = areas,
-                         .pagesUploaded = uploaded,
+                         .pagesUploaded = prepared.uploaded,
                          .quadsDrawn = drawn.quads,
-                         .layer = done};
+                         .layer = done,
+                         .callsWaiting = prepared.leftOut};
         isShowPending = isShowPending || !areas.empty();
         shown.Keep(frame, viewSize, std::move(plan), done);
         shownSurface = surface;
@@ -230,7 +232,7 @@ void Display::Finish() {
 
 Image Display::Capture() {
     Output& output = EnsureOutput();
-    output.Draw(false);
+    output.Draw(false, true);
     return output.gpu.ReadPixels({0, 0, output.window.SizeInPixels()});
 }
 

@@ -28,6 +28,8 @@ struct FrameStats {
     int quadsDrawn = 0;
     /// What was done with the layer of pictures that stand still.
     StillLayer::Step layer = StillLayer::Step::none;
+    /// Draw calls left out, since their pages from outside wait for their turn to go to the card.
+    int callsWaiting = 0;
 };
 
 /// It ends with the engine.
@@ -61,7 +63,8 @@ public:
     static void SkipUnseenWork(bool skips);
     /// Waits until what was drawn is really done, for measuring.
     static void Finish();
-    /// Draws the scene and reads back the whole surface, bars and all.
+    /// Draws the scene, with every page it shows on the card however long that takes, and reads back the
+    /// whole surface, bars and all.
     static Image Capture();
 
     /// Where the screen sits in the window, in the units that touches are reported in.

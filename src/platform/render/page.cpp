@@ -43,14 +43,15 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, glm::i
 Page::Page(std::string path, glm::ivec2 size, int levels)
     : _size(size), _levels(levels), _path(std::move(path)) {}
 
-Page::Page(Image image, int mostLevels) : _size(image.width, image.height), _image(std::move(image)) {
+Page::Page(Image image, int mostLevels, Origin origin)
+    : _size(image.width, image.height), _origin(origin), _image(std::move(image)) {
     while (_levels < mostLevels && std::min(_size.x, _size.y) >> _levels > 0) {
         ++_levels;
     }
 }
 
-Page::Page(const Image& image, int mostLevels, std::string encoded)
-    : Page(Image{image.width, image.height}, mostLevels) {
+Page::Page(const Image& image, int mostLevels, std::string encoded, Origin origin)
+    : Page(Image{image.width, image.height}, mostLevels, origin) {
     _encoded = std::move(encoded);
 }
 

@@ -23,14 +23,19 @@ public:
         std::span<const std::uint8_t> pixels;
     };
 
+    /// Where the pixels came from. The app's own pages go to the card when the levels plan it; a picture from
+    /// outside, which may come at any time and in any number, may wait a few frames for its turn.
+    enum class Origin : std::uint8_t { app, outside };
+
     /// A file that the baker wrote.
     Page(std::string path, glm::ivec2 size, int levels);
-    Page(Image image, int mostLevels);
+    Page(Image image, int mostLevels, Origin origin = Origin::app);
     /// Keeps only `encoded`, the PNG or JPG that `image` came from: most such pictures are never drawn.
-    Page(const Image& image, int mostLevels, std::string encoded);
+    Page(const Image& image, int mostLevels, std::string encoded, Origin origin = Origin::app);
 
     glm::ivec2 Size() const { return _size; }
     int Levels() const { return _levels; }
+    bool IsFromOutside() const { return _origin == Origin::outside; }
     /// What it takes on the card.
     std::size_t Bytes() const;
 
@@ -46,6 +51,7 @@ private:
 
     glm::ivec2 _size;
     int _levels = 1;
+    Origin _origin = Origin::app;
     std::string _path;
     // Without a path, one of these two
     Image _image;

@@ -1,10 +1,13 @@
 #include "platform/render/page_cache.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/render/page.h"
+#include "platform/scene/background.h"
 
 namespace kibu {
 namespace {
@@ -15,33 +18,60 @@ constexpr std::size_t kBudgetBytes = 45 << 20;
 
 }  // namespace
 
+/// A page's levels as `Page::Read` hands them over, ready for the card.
+struct PageCache::Pixels {
+    struct Strip {
+        int level;
+        int width;
+        int firstRow;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    std::vector<Strip> strips;
+};
+
 PageCache::~PageCache() {
     while (!_entries.empty()) {
         Drop(_entries.begin());
     }
 }
 
-int PageCache::Prepare(std::span<GpuFrame::Call> calls, std::span<const std::shared_ptr<const Page>> ready) {
+PageCache::Prepared PageCache::Prepare(GpuFrame& frame, std::span<const std::shared_ptr<const Page>> ready,
+                                       bool takesAll) {
     ++_frame;
     _uploads = 0;
+    _takesAll = takesAll;
+    _outsideBytesLeft = kOutsideBytesAtOnce;
     // First, since a new page may have the address of one that is gone.
     for (auto entry = _entries.begin(); entry != _entries.end();) {
         entry = entry->second.page.expired() ? Drop(entry) : std::next(entry);
     }
-    for (const GpuFrame::Call& call : calls) {
+    for (const GpuFrame::Call& call : frame.calls) {
         MarkUsed(*call.state.page, call.state.firstLevel > 0);
     }
     for (const auto& page : ready) {
         MarkUsed(*page);
     }
+    // What is ready of a page that is not drawn any more is let go, so that those that are drawn take its
+    // place.
+    for (auto& [page, entry] : _entries) {
+        if (entry.lastFrame != _frame) {
+            entry.pixels.reset();
+        }
+    }
     MakeRoom();
-    for (GpuFrame::Call& call : calls) {
-        call.texture = TextureOf(*call.state.page);
+    for (GpuFrame::Call& call : frame.calls) {
+        call.texture = TextureOf(*call.state.page, call.state.shader == DrawState::Shader::mask);
     }
     for (const auto& page : ready) {
-        TextureOf(*page);
+        TextureOf(*page, false);
     }
-    return _uploads;
+    const auto waits = [](const GpuFrame::Call& call) { return call.texture == 0; };
+    if (!frame.calls.empty() && waits(frame.calls.front())) {
+        frame.isCovered = false;  // the background shows where the cover will be
+    }
+    const auto leftOut = std::erase_if(frame.calls, waits);
+    return {_uploads, static_cast<int>(leftOut)};
 }
 
 void PageCache::MarkUsed(const Page& page, bool readsHalfSizeCopy) {
@@ -60,12 +90,63 @@ void PageCache::MarkUsed(const Page& page, bool readsHalfSizeCopy) {
     entry->second.lastFrame = _frame;
 }
 
-GpuTextureId PageCache::TextureOf(const Page& page) {
-    GpuTextureId& texture = _entries.at(&page).texture;
-    if (texture == 0) {
-        texture = Upload(page);
+GpuTextureId PageCache::TextureOf(const Page& page, bool mustLoad) {
+    Entry& entry = _entries.at(&page);
+    if (entry.texture != 0) {
+        return entry.texture;
     }
-    return texture;
+    if (!page.IsFromOutside() || mustLoad || _takesAll) {
+        entry.texture = Upload(page);
+        entry.isMaking = false;
+        entry.pixels.reset();
+    } else if (entry.pixels) {
+        if (TakesShare(entry.bytes)) {
+            entry.texture = Upload(page, *entry.pixels);
+            entry.pixels.reset();
+        }
+    } else if (!entry.isMaking && InHand() < kMostOutsideInHand) {
+        MakeReady(page);
+        entry.isMaking = true;
+    }
+    return entry.texture;
+}
+
+bool PageCache::TakesShare(std::size_t bytes) {
+    // The first of a frame goes however large it is, so that every page comes in the end.
+    const bool isFirst = _outsideBytesLeft == kOutsideBytesAtOnce;
+    if (bytes > _outsideBytesLeft && !isFirst) {
+        return false;
+    }
+    _outsideBytesLeft -= std::min(bytes, _outsideBytesLeft);
+    return true;
+}
+
+void PageCache::MakeReady(const Page& page) {
+    // Held by both, so that no other page can take its address before the pixels come.
+    std::shared_ptr<const Page> held = page.shared_from_this();
+    Background::Run<std::shared_ptr<const Pixels>>(
+        [held] {
+            auto pixels = std::make_shared<Pixels>();
+            held->Read([&pixels](const Page::Strip& strip) {
+                pixels->strips.push_back(
+                    {strip.level, strip.width, strip.firstRow, {strip.pixels.begin(), strip.pixels.end()}});
+            });
+            return std::shared_ptr<const Pixels>(std::move(pixels));
+        },
+        {this, [this, held](const std::shared_ptr<const Pixels>& pixels) {
+             const auto entry = _entries.find(held.get());
+             if (entry == _entries.end() || !entry->second.isMaking) {
+                 return;  // dropped meanwhile, or sent to the card whole
+             }
+             entry->second.isMaking = false;
+             // A page that cannot be read has its fault logged in the background, and is sent empty.
+             entry->second.pixels = pixels ? pixels : std::make_shared<const Pixels>();
+         }});
+}
+
+int PageCache::InHand() const {
+    return static_cast<int>(std::ranges::count_if(
+        _entries, [](const auto& entry) { return entry.second.isMaking || entry.second.pixels; }));
 }
 
 PageCache::Entries::iterator PageCache::Drop(Entries::iterator entry) {
@@ -93,6 +174,15 @@ GpuTextureId PageCache::Upload(const Page& page) {
             _gpu.Upload(texture, strip.level, strip.width, strip.firstRow, strip.pixels);
         });
     });
+    return texture;
+}
+
+GpuTextureId PageCache::Upload(const Page& page, const Pixels& pixels) {
+    ++_uploads;
+    const GpuTextureId texture = _gpu.CreateTexture(page.Size(), page.Levels());
+    for (const Pixels::Strip& strip : pixels.strips) {
+        _gpu.Upload(texture, strip.level, strip.width, strip.firstRow, strip.pixels);
+    }
     return texture;
 }
 

@@ -16,7 +16,8 @@ namespace {
 /// The top row of a page comes first, so v runs downwards.
 constexpr Rect kWholePage{0, 1, 1, -1};
 
-Texture::Source SourceOf(Image image, int levels, std::string_view encoded = {}) {
+Texture::Source SourceOf(Image image, int levels, std::string_view encoded = {},
+                         Page::Origin origin = Page::Origin::app) {
     if (image.pixels.empty()) {
         image = Image::Filled(1, 1, kWhite.WithAlpha(0));
     }
@@ -25,8 +26,8 @@ Texture::Source SourceOf(Image image, int levels, std::string_view encoded = {})
         isOpaque = image.pixels[alpha] == 255;
     }
     const Vec2 size(image.width, image.height);
-    auto page = encoded.empty() ? std::make_shared<Page>(std::move(image), levels)
-                                : std::make_shared<Page>(image, levels, std::string(encoded));
+    auto page = encoded.empty() ? std::make_shared<Page>(std::move(image), levels, origin)
+                                : std::make_shared<Page>(image, levels, std::string(encoded), origin);
     return {std::move(page), size, Rect::Between({}, size), kWholePage, isOpaque};
 }
 
@@ -83,8 +84,9 @@ TexturePtr Texture::FromOutside(std::string_view bytes) {
     if (std::max(image->width, image->height) <= kLargestOutsidePage) {
         // The bytes take less memory than the pixels, unless they are padded.
         const bool isPadded = IsPadded(bytes.size(), {image->width, image->height});
-        return std::make_shared<Texture>(
-            SourceOf(std::move(*image), Page::kMipmapLevels, isPadded ? std::string_view() : bytes));
+        return std::make_shared<Texture>(SourceOf(std::move(*image), Page::kMipmapLevels,
+                                                  isPadded ? std::string_view() : bytes,
+                                                  Page::Origin::outside));
     }
     // No screen shows it larger, and the page is ready to be drawn: a large one would hold up the frame that
     // first draws it, and take much memory while it is kept.
@@ -92,7 +94,7 @@ TexturePtr Texture::FromOutside(std::string_view bytes) {
     while (std::max(image->width, image->height) > kLargestOutsidePage) {
         image = Halved(*image);
     }
-    Source source = SourceOf(std::move(*image), Page::kMipmapLevels);
+    Source source = SourceOf(std::move(*image), Page::kMipmapLevels, {}, Page::Origin::outside);
     source.size = size;
     source.drawn = Rect::Between({}, size);
     return std::make_shared<Texture>(std::move(source));

@@ -34,6 +34,7 @@ public:
     /// For a picture from a server: also null, and logged, when it says it is larger than the graphics card
     /// takes or `kLargestOutsideSide` on a side. One of over `kLargestOutsidePage` is kept at half its size,
     /// or less, though it keeps its width and height. It takes long enough to be worth a background thread.
+    /// Its page is one from outside: it may show a few frames after it is first drawn.
     static TexturePtr FromOutside(std::string_view bytes);
     static constexpr int kLargestOutsideSide = 4096;
     static constexpr int kLargestOutsidePage = 1024;
