@@ -177,6 +177,31 @@ protected:
         WaitForLevel(LEVEL_TYPE::Start);
     }
 
+    /// Opens the catalogue and then My Games, each until `isShown` and a frame is drawn whole, and closes
+    /// them; their frames are held to the menu's bounds, as they first draw what the cache gave the tiles.
+    void OpenThePages(const std::function<bool(const std::string& page)>& isShown) {
+        for (const std::string page : {"ButCategory", "ButMyGames"}) {
+            FrameWatch frames;
+            int callsWaiting = -1;  // no frame drawn yet
+            onFrameMeasured = [&](const FrameCost& cost) {
+                frames.Take(cost);
+                callsWaiting = cost.callsWaiting;
+            };
+            WaitForTouchable(page);
+            Tap(page);
+            WaitForTouchable(page + "Close");
+            EXPECT_TRUE(WaitUntil([&] { return isShown(page) && callsWaiting == 0; })) << page;
+            onFrameMeasured = nullptr;
+            EXPECT_LT(frames.playing.milliseconds, kLongestFrameMs) << page << ", " << frames.playing.where;
+            EXPECT_LT(frames.playingOnTheClock.milliseconds, kLongestLoadingFrameMs)
+                << page << ", " << frames.playingOnTheClock.where;
+            fmt::print("The longest frame of {} took {:.1f} ms of the main thread, {}\n", page,
+                       frames.playing.milliseconds, frames.playing.where);
+            Tap(page + "Close");
+            WaitForTouchable(page);
+        }
+    }
+
     static constexpr const char* kButtons[] = {"ButSpecialOffer", "ButCategory", "ButSetting", "BtnPlay"};
 };
 
@@ -209,6 +234,10 @@ TEST_P(PicturesNearTheLimit, LeaveTheMenuTouchableItsFramesShortAndItsMemoryBoun
                     // are smaller.
                     EXPECT_TRUE(WaitUntil(EveryTileShowsALargePicture<Category::Item>));
                     EXPECT_TRUE(WaitUntil(EveryTileShowsALargePicture<MyGames::Item>));
+                    OpenThePages([](const std::string& page) {
+                        return page == "ButCategory" ? EveryTileShowsALargePicture<Category::Item>()
+                                                     : EveryTileShowsALargePicture<MyGames::Item>();
+                    });
                 });
 }
 
