@@ -59,7 +59,7 @@ TexturePtr ReadStored(const std::string& path, const std::string& name) {
     return bytes && !bytes->empty() ? Decode(*bytes, path, name) : nullptr;
 }
 
-bool IsStored(const std::string& path) { return Files::SizeOf(path).value_or(0) > 0; }
+bool IsFileStored(const std::string& path) { return Files::SizeOf(path).value_or(0) > 0; }
 
 void LogSaveError(const std::string& message) { Log::Error("SSCC: dbTexture: Saved: Error = " + message); }
 
@@ -162,6 +162,11 @@ TexturePtr dbTexture::LoadLocal(const std::string& fileNameExist) {
     return texture;
 }
 
+bool dbTexture::IsStored(const std::string& fileNameExist) {
+    const std::string name = GetNameConvert(fileNameExist);
+    return IsCacheName(name) && IsFileStored(GetTexurePath(name));
+}
+
 void dbTexture::ReadOrDownload(const std::string& fileNameExist, Dl_OnLoadTexture onLoadTexture) {
     const std::string name = GetNameConvert(fileNameExist);
     const Dl_OnLoadTexture remembered(this, [this, name, onLoadTexture](const TexturePtr& texture) {
@@ -169,7 +174,7 @@ void dbTexture::ReadOrDownload(const std::string& fileNameExist, Dl_OnLoadTextur
         onLoadTexture(texture);
     });
     const std::string path = GetTexurePath(name);
-    if (!IsCacheName(name) || !IsStored(path)) {
+    if (!IsCacheName(name) || !IsFileStored(path)) {
         Download(fileNameExist, remembered);
         return;
     }
@@ -210,7 +215,7 @@ void dbTexture::Save(std::string_view picture, const std::string& fileNameExist,
         LogSaveError(name + " has no ending");
     }
     const std::string path = GetTexurePath(name, dataFolder);
-    if (!IsCacheName(name) || IsStored(path)) {
+    if (!IsCacheName(name) || IsFileStored(path)) {
         return;
     }
     if (picture.empty() || !Files::Write(path, picture)) {

@@ -30,6 +30,9 @@ public:
     /// already, or a small file while the frame's share of reading lasts. Otherwise null, though it may be
     /// stored: `LoadWWW` then reads it without holding a frame up.
     virtual TexturePtr LoadLocal(const std::string& fileNameExist) = 0;
+    /// Whether a file is stored for it, by the file alone, which costs little: `LoadWWW` then reads it rather
+    /// than download it, unless it does not decode.
+    virtual bool IsStored(const std::string& fileNameExist) = 0;
 };
 
 class dbFiles {
@@ -73,6 +76,7 @@ public:
     Pending<TexturePtr> LoadMax(const std::string& fileNameExist, Dl_OnLoadTexture onLoadTexture) override;
     Pending<TexturePtr> LoadWWW(const std::string& fileNameExist) override;
     TexturePtr LoadLocal(const std::string& fileNameExist) override;
+    bool IsStored(const std::string& fileNameExist) override;
 
 private:
     /// Reads the stored picture in the background, or else downloads it; answers on the main thread.

@@ -1,7 +1,11 @@
 // The catalogue's rows and detail, and My Games with its suggestions.
+#include "platform/net/http.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/files.h"
 #include "platform/video/video_player.h"
 #include "sdk/ads/scenario_game_offer.h"
 #include "sdk/api/ravix.h"
+#include "sdk/offers/category/item.h"
 #include "sdk/offers/category/page.h"
 #include "sdk/offers/my_games/page.h"
 #include "sdk/ui/db_texture.h"
@@ -56,6 +60,37 @@ TEST_F(CataloguePages, OddCategoriesGiveEmptyRowsOrTheLargeFallback) {
     EXPECT_EQ(Part("row_1/textCategoryName").Get<TextMesh>()->text, "Music");
     EXPECT_EQ(Picture("row_2/103"), dbTexture::_dbTextureResource().front()._888_500());
     EXPECT_THAT(Sent("", "Report"), Contains(HasSubstr("_listRuleEmpty: appIds = 12, 40")));
+}
+
+TEST_F(CataloguePages, TheRowsReadTheirStoredPicturesBeforeTheyDownloadAny) {
+    // Each too large to be read while a tile is made, so that all wait in the rows' queue. The first row's
+    // tiles are wide, and the second's, which come next, tall; one tall picture is missing.
+    const std::string stored = Image::Filled(1100, 1100, kWhite).EncodePng();
+    const std::string missing = "penguin/scene_288x512.jpg";
+    for (const char* game : {"whale", "train", "rocket", "bunny", "dino", "penguin", "kitten", "owl"}) {
+        for (const char* file : {"scene_888x500.jpg", "scene_288x512.jpg", "badge_240x256.png"}) {
+            if (const std::string path = std::string(game) + "/" + file; path != missing) {
+                ASSERT_TRUE(Files::Write(Files::InDataFolder(dbTexture::GetNameConvert(path)), stored));
+            }
+        }
+    }
+    const auto storedShown = [] {
+        return std::ranges::count_if(Scene::Current().FindAll<Category::Item>(), [](const auto& tile) {
+            return tile->Object().template Get<SpriteRenderer>()->sprite->GetTexture()->Width() == 1100;
+        });
+    };
+    std::optional<long> shownBeforeDownload;
+    const Tracked listening;
+    Http::AnyStarted().Add({&listening, [&](const std::string& path) {
+                                if (path.ends_with(missing) && !shownBeforeDownload) {
+                                    shownBeforeDownload = storedShown();
+                                }
+                            }});
+    Open(EButton::_GAME_OFFER_CATEGORY);
+    ASSERT_TRUE(RunUntil([&] { return shownBeforeDownload.has_value(); }));
+    const auto tiles = static_cast<long>(Scene::Current().FindAll<Category::Item>().size());
+    EXPECT_EQ(*shownBeforeDownload, tiles - 2) << "all but the two tiles of the missing picture";
+    EXPECT_THAT(server.Requests("_888x500.jpg"), IsEmpty());
 }
 
 TEST_F(CataloguePages, AWideTileLendsItsPictureAndPlaysNoVideo) {

@@ -63,6 +63,8 @@ Routine Item::LoadTexture() {
     }
 }
 
+bool Item::IsStored() const { return IdbTexture::_this->IsStored(m_urlSelected); }
+
 void Item::Click() { IViewGoCategory::_this->ShowDetail(m_rule, m_is888_500 ? mr_texture2D : nullptr); }
 
 }  // namespace kibu::Category

@@ -22,6 +22,8 @@ class IItemLoader {
 public:
     virtual ~IItemLoader() = default;
     virtual Routine LoadTexture() = 0;
+    /// Its picture is stored, and `LoadTexture` only reads it.
+    virtual bool IsStored() const = 0;
 };
 
 namespace Category {
@@ -41,6 +43,7 @@ public:
 
     void CreateSprite() override;
     Routine LoadTexture() override;
+    bool IsStored() const override;
     void Click() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "sdk/offers/category/scroll_categories.h"
 
+#include <algorithm>
+
 #include "sdk/offers/category/row.h"
 #include "sdk/ui/kibu_views.h"
 
@@ -46,7 +48,11 @@ void ScrollCategories::CreateRows() {
 }
 
 Routine ScrollCategories::Load() {
-    const std::vector<Ref<IItemLoader>> queue = std::exchange(ml_items, {});
+    std::vector<Ref<IItemLoader>> queue = std::exchange(ml_items, {});
+    // A stored picture is read within a few frames, where a download may take the request's whole time-out:
+    // those go first, and the downloads keep their order.
+    std::ranges::stable_partition(queue,
+                                  [](const Ref<IItemLoader>& item) { return item && item->IsStored(); });
     for (const Ref<IItemLoader>& item : queue) {
         co_await item->LoadTexture();
     }

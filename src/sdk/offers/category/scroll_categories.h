@@ -33,7 +33,8 @@ private:
 
     bool HasRows() const { return !mi_scrollMainRows->_items().empty(); }
     void LayOut(const Look& look);
-    /// Downloads the missing pictures, one at a time.
+    /// Reads the stored pictures that were not read when the tiles were made, then downloads the missing
+    /// ones, one at a time.
     Routine Load();
 
     Ref<ScrollMain> mc_scrollMain;
