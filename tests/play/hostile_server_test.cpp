@@ -195,8 +195,10 @@ protected:
             EXPECT_LT(frames.playing.milliseconds, kLongestFrameMs) << page << ", " << frames.playing.where;
             EXPECT_LT(frames.playingOnTheClock.milliseconds, kLongestLoadingFrameMs)
                 << page << ", " << frames.playingOnTheClock.where;
-            fmt::print("The longest frame of {} took {:.1f} ms of the main thread, {}\n", page,
-                       frames.playing.milliseconds, frames.playing.where);
+            fmt::print(
+                "The longest frame of {} took {:.1f} ms of the main thread, {}; {:.1f} ms on the clock\n",
+                page, frames.playing.milliseconds, frames.playing.where,
+                frames.playingOnTheClock.milliseconds);
             Tap(page + "Close");
             WaitForTouchable(page);
         }
