@@ -117,10 +117,11 @@ TEST_F(DrawingTest, CopiesOfHalfSizeLevelsCountInThePagesBudget) {
         std::vector<std::shared_ptr<const Page>> pages;
         for (int page = 0; page < 2; ++page) {
             pages.push_back(std::make_shared<const Page>(Image::Filled(2048, 2048, kWhite), 2));
-            std::array<GpuFrame::Call, 1> calls{};
-            calls[0].state.page = pages.back().get();
-            calls[0].state.firstLevel = firstLevel;
-            cache.Prepare(calls, {});
+            GpuFrame frame;
+            frame.calls.resize(1);
+            frame.calls[0].state.page = pages.back().get();
+            frame.calls[0].state.firstLevel = firstLevel;
+            cache.Prepare(frame, {});
         }
         EXPECT_EQ(cache.IsLoaded(*pages[0]), firstLevel == 0) << int{firstLevel};
         EXPECT_TRUE(cache.IsLoaded(*pages[1]));
