@@ -71,7 +71,25 @@ PageCache::Prepared PageCache::Prepare(GpuFrame& frame, std::span<const std::sha
         frame.isCovered = false;  // the background shows where the cover will be
     }
     const auto leftOut = std::erase_if(frame.calls, waits);
+    if (leftOut != 0) {
+        DropUnusedQuads(frame);
+    }
     return {_uploads, static_cast<int>(leftOut)};
+}
+
+void PageCache::DropUnusedQuads(GpuFrame& frame) {
+    // The calls' quads stay the frame's quads in order, as the layer of still pictures counts them.
+    std::size_t vertices = 0;
+    for (GpuFrame::Call& call : frame.calls) {
+        const auto first = frame.vertices.begin() + std::ptrdiff_t{4} * call.firstQuad;
+        const auto to = frame.vertices.begin() + static_cast<std::ptrdiff_t>(vertices);
+        if (to != first) {
+            std::copy(first, first + std::ptrdiff_t{4} * call.quads, to);  // to an earlier place
+        }
+        call.firstQuad = static_cast<int>(vertices / 4);
+        vertices += std::size_t{4} * call.quads;
+    }
+    frame.vertices.resize(vertices);
 }
 
 void PageCache::MarkUsed(const Page& page, bool readsHalfSizeCopy) {

@@ -68,6 +68,8 @@ private:
     /// Has the pixels of `page` made ready in the background.
     void MakeReady(const Page& page);
     int InHand() const;
+    /// Takes out of `frame` the quads of calls that it no longer has.
+    static void DropUnusedQuads(GpuFrame& frame);
     GpuTextureId Upload(const Page& page);
     GpuTextureId Upload(const Page& page, const Pixels& pixels);
 

@@ -302,6 +302,26 @@ TEST_F(LayerTest, DrawsAShrunkPictureThatComesOverItAsWithMipmaps) {
     EXPECT_LE(largest, 1);
 }
 
+// While a picture from outside waits for its page, the frame is drawn without it, and the layer stands in for
+// the same pictures as before: a half-clear one drawn after those, under the mover, is drawn once.
+TEST_F(LayerTest, StandsInForTheSamePicturesWhileOneFromOutsideDrawnBeforeThemWaits) {
+    const Ref<SpriteRenderer> under = Put("white", kWhite.WithAlpha(0.5f), {-0.6f, 0.3f, -0.5f});
+    under->Object().SetLocalScaleXY(0.3f);
+    const Ref<SpriteRenderer> outside = Put("white", kWhite, {0.8f, -0.8f, 1});  // away from the others
+    outside->sprite = Sprite::Create(Texture::FromOutside(Image::Filled(64, 64, kGreen).EncodePng()),
+                                     SpriteCut{.pixelsPerUnit = 64 / 0.1f});
+    outside->Object().SetActive(false);
+    ASSERT_TRUE(StepUntilBuilt());
+    outside->Object().SetActive(true);
+    mover->Object().SetLocalX(mover->Object().Position().x + kPixel);
+    const FrameStats stats = Display::Show();
+    ASSERT_EQ(stats.callsWaiting, 1);
+    EXPECT_EQ(stats.layer, StillLayer::Step::use);
+    const Image shown = Display::ReadBack();
+    outside->Object().SetActive(false);
+    EXPECT_TRUE(shown.pixels == Display::Capture().pixels);
+}
+
 TEST_F(LayerTest, LeavesOutAStillPictureThatSomethingMovesUnder) {
     const Ref<SpriteRenderer> under = Put("white", kGreen, {-0.6f, -0.5f, 1});
     under->Object().SetLocalScaleXY(0.2f);
