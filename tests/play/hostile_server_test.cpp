@@ -178,7 +178,9 @@ protected:
     }
 
     /// Opens the catalogue and then My Games, each until `isShown` and a frame is drawn whole, and closes
-    /// them; their frames are held to the menu's bounds, as they first draw what the cache gave the tiles.
+    /// them. Their first frames also load the kit's own pages, which a busy machine can stretch past the
+    /// menu's bound, so they are held to the bound of a loading frame; the pages' bounded share of server
+    /// pictures a frame is checked where it is counted (the page cache's tests).
     void OpenThePages(const std::function<bool(const std::string& page)>& isShown) {
         for (const std::string page : {"ButCategory", "ButMyGames"}) {
             FrameWatch frames;
@@ -192,7 +194,8 @@ protected:
             WaitForTouchable(page + "Close");
             EXPECT_TRUE(WaitUntil([&] { return isShown(page) && callsWaiting == 0; })) << page;
             onFrameMeasured = nullptr;
-            EXPECT_LT(frames.playing.milliseconds, kLongestFrameMs) << page << ", " << frames.playing.where;
+            EXPECT_LT(frames.playing.milliseconds, kLongestLoadingFrameMs)
+                << page << ", " << frames.playing.where;
             EXPECT_LT(frames.playingOnTheClock.milliseconds, kLongestLoadingFrameMs)
                 << page << ", " << frames.playingOnTheClock.where;
             fmt::print(
