@@ -389,6 +389,10 @@ constexpr int kFramesBetweenBuilds = 30;
 /// share of the view, and not sooner than this many frames after the last.
 constexpr float kLayerGrowthShare = 0.05f;
 constexpr int kFramesBetweenGrowths = 120;
+/// What joins a layer that holds must have stood still this many frames: a picture that rests between its
+/// moves, as a title that hops every few seconds, would drop the layer again at its next move, and each drop
+/// costs another build, a whole drawing, besides the frames drawn without a layer until then.
+constexpr std::uint16_t kSteadyFramesToGrow = 300;
 constexpr int kFramesInPartsBeforeBuild = 30;
 
 }  // namespace
@@ -521,18 +525,25 @@ FramePlan ShownFrame::Plan(const GpuFrame& frame, glm::ivec2 viewSize, bool mayB
         return plan;
     }
     const long view = long{viewSize.x} * viewSize.y;
-    std::vector<std::uint8_t> steady = layer.Steady(plan.steady);
     if (!plan.stillKept.empty()) {
-        std::vector<std::uint8_t> grown = steady;
+        std::vector<std::uint16_t> longSteady = plan.steady;
+        for (std::size_t each = 0; each < longSteady.size(); ++each) {
+            if (plan.stillKept[each] == 0 && longSteady[each] < kSteadyFramesToGrow) {
+                longSteady[each] = 0;
+            }
+        }
+        std::vector<std::uint8_t> grownLayer = layer.Steady(longSteady);
+        std::vector<std::uint8_t> grown = grownLayer;
         for (std::size_t each = 0; each < grown.size(); ++each) {
             grown[each] = grown[each] != 0 && plan.stillKept[each] == 0 ? 1 : 0;
         }
         const bool isWorthGrowing =
             _framesSinceBuild >= kFramesBetweenGrowths &&
             static_cast<float>(layer.Pixels(grown)) >= kLayerGrowthShare * static_cast<float>(view);
-        plan.layer = isWorthGrowing ? StillLayer{StillLayer::Step::build, std::move(steady)}
+        plan.layer = isWorthGrowing ? StillLayer{StillLayer::Step::build, std::move(grownLayer)}
                                     : StillLayer{StillLayer::Step::use, plan.stillKept};
-    } else if (_framesSinceBuild >= kFramesBetweenBuilds &&
+    } else if (std::vector<std::uint8_t> steady = layer.Steady(plan.steady);
+               _framesSinceBuild >= kFramesBetweenBuilds &&
                static_cast<float>(layer.Pixels(steady)) >= kLayerWorthShare * static_cast<float>(view)) {
         plan.layer = {StillLayer::Step::build, std::move(steady)};
     }

@@ -322,6 +322,37 @@ TEST_F(LayerTest, StandsInForTheSamePicturesWhileOneFromOutsideDrawnBeforeThemWa
     EXPECT_TRUE(shown.pixels == Display::Capture().pixels);
 }
 
+TEST_F(LayerTest, GrowsByWhatHasStoodStillLongButNotByAPictureThatRestsBetweenItsMoves) {
+    // A sixteenth of the view, away from the others, which hops for a moment every few seconds.
+    const Ref<SpriteRenderer> hopper = Put("white", kBlue, {0.7f, -0.75f, -1});
+    hopper->Object().SetLocalScaleXY(0.45f);
+    auto hop = [&, frame = 0]() mutable {
+        hopper->Object().SetLocalY(-0.75f + kPixel * static_cast<float>(++frame % 2));
+    };
+    eachFrame = hop;
+    ASSERT_TRUE(StepUntilBuilt());
+    eachFrame = nullptr;
+    // Frames in which only the mover moves, shown one by one without a whole drawing beside them.
+    const auto rest = [&](int frames) {
+        int builds = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            direction = -direction;
+            mover->Object().SetLocalX(mover->Object().Position().x + kPixel * direction);
+            builds += Display::Show().layer == StillLayer::Step::build ? 1 : 0;
+        }
+        return builds;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int frame = 0; frame < 10; ++frame) {
+            hop();
+            EXPECT_EQ(Step().layer, StillLayer::Step::use) << "hop " << round;
+        }
+        EXPECT_EQ(rest(200), 0) << "rest " << round;
+    }
+    // Standing still for longer, it is taken in.
+    EXPECT_EQ(rest(200), 1);
+}
+
 TEST_F(LayerTest, LeavesOutAStillPictureThatSomethingMovesUnder) {
     const Ref<SpriteRenderer> under = Put("white", kGreen, {-0.6f, -0.5f, 1});
     under->Object().SetLocalScaleXY(0.2f);
