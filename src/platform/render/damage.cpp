@@ -385,13 +385,14 @@ constexpr float kLayerWorthShare = 0.5f;
 /// Frames between two builds at the least, so that pictures that come and go cannot have one built in
 /// every frame.
 constexpr int kFramesBetweenBuilds = 30;
-/// A layer that still holds is built again, with what has come to stand still since, when that covers this
-/// share of the view, and not sooner than this many frames after the last.
+/// A layer that still holds is built again, with what has stood still for `kSteadyFramesToGrow` frames since,
+/// when that covers this share of the view, and not sooner than this many frames after the last.
 constexpr float kLayerGrowthShare = 0.05f;
 constexpr int kFramesBetweenGrowths = 120;
 /// What joins a layer that holds must have stood still this many frames: a picture that rests between its
 /// moves, as a title that hops every few seconds, would drop the layer again at its next move, and each drop
-/// costs another build, a whole drawing, besides the frames drawn without a layer until then.
+/// costs another build, a whole drawing, besides the frames drawn without a layer until then. The first build
+/// after a drop takes all that has stood still for `ShownFrame::kSteadyFrames`.
 constexpr std::uint16_t kSteadyFramesToGrow = 300;
 constexpr int kFramesInPartsBeforeBuild = 30;
 

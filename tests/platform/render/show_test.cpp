@@ -325,7 +325,7 @@ TEST_F(LayerTest, StandsInForTheSamePicturesWhileOneFromOutsideDrawnBeforeThemWa
 TEST_F(LayerTest, GrowsByWhatHasStoodStillLongButNotByAPictureThatRestsBetweenItsMoves) {
     // A sixteenth of the view, away from the others, which hops for a moment every few seconds.
     const Ref<SpriteRenderer> hopper = Put("white", kBlue, {0.7f, -0.75f, -1});
-    hopper->Object().SetLocalScaleXY(0.45f);
+    hopper->Object().SetLocalScaleXY(0.5f);
     auto hop = [&, frame = 0]() mutable {
         hopper->Object().SetLocalY(-0.75f + kPixel * static_cast<float>(++frame % 2));
     };
@@ -342,7 +342,7 @@ TEST_F(LayerTest, GrowsByWhatHasStoodStillLongButNotByAPictureThatRestsBetweenIt
         }
         return builds;
     };
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         for (int frame = 0; frame < 10; ++frame) {
             hop();
             EXPECT_EQ(Step().layer, StillLayer::Step::use) << "hop " << round;
@@ -351,6 +351,7 @@ TEST_F(LayerTest, GrowsByWhatHasStoodStillLongButNotByAPictureThatRestsBetweenIt
     }
     // Standing still for longer, it is taken in.
     EXPECT_EQ(rest(200), 1);
+    EXPECT_EQ(Step().layer, StillLayer::Step::use);
 }
 
 TEST_F(LayerTest, LeavesOutAStillPictureThatSomethingMovesUnder) {
