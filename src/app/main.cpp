@@ -19,8 +19,8 @@ int main(int count, char** arguments) try {
         options.dataFolder = kibu::DefaultDataFolder();
     }
     kibu::App app(options);
-    kibu::PlayInWindow(app, isFullscreen);
-    return EXIT_SUCCESS;
+    // A display that went away is no choice of the user's: whoever started the game is told so.
+    return kibu::PlayInWindow(app, isFullscreen) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "kibu: " << error.what() << '\n';
     return EXIT_FAILURE;

@@ -33,7 +33,7 @@ private:
 
 }  // namespace
 
-void PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFrameShown) {
+bool PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFrameShown) {
     Device::Current().language = ReadSystemLanguage();
     Engine& engine = Engine::Current();
     // The first frame sends the start's first request and may begin other work in the background. All that
@@ -64,6 +64,7 @@ void PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFr
         engine.Step();
     }
     Dispatcher::Main().WaitForWork(App::kLastRequestsWait);
+    return !Display::IsLost();
 }
 
 }  // namespace kibu

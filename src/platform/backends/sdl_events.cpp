@@ -101,7 +101,7 @@ bool SdlEvents::Pump() {
         isCloseAsked = isCloseAsked || event.type == SDL_QUIT;
         Handle(event);
     }
-    return isCloseAsked;
+    return isCloseAsked || Display::IsLost();
 }
 
 void SdlEvents::Wait(float seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }

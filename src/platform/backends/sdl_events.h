@@ -8,7 +8,8 @@ class SdlEvents {
 public:
     SdlEvents();
 
-    /// Handles all that has happened. True when the user has asked to close the window.
+    /// Handles all that has happened. True when the user has asked to close the window, or its display has
+    /// gone away.
     [[nodiscard]] bool Pump();
     /// Sleeps until there is something to pump, or the time is over.
     static void Wait(float seconds);

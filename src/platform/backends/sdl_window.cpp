@@ -2,9 +2,11 @@
 #include <SDL.h>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/backends/x11_watch.h"
 #include "platform/render/window.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -38,7 +40,17 @@ public:
     }
     VideoUse(const VideoUse&) = delete;
     VideoUse& operator=(const VideoUse&) = delete;
-    ~VideoUse() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~VideoUse() {
+        if (!_isAbandoned) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    /// Ending the video would take down the windows left on a display that can no longer answer.
+    void Abandon() { _isAbandoned = true; }
+
+private:
+    bool _isAbandoned = false;
 };
 
 /// Without a display SDL quietly picks a driver that shows nothing.
@@ -80,10 +92,21 @@ bool KeepsBackBuffer(SDL_Window* window) {
 
 struct Window::Handles {
     explicit Handles(bool isOffscreen) : video(isOffscreen) {}
+    Handles(const Handles&) = delete;
+    Handles& operator=(const Handles&) = delete;
+    ~Handles() {
+        // Taking the window down would wait for the display's answer for ever. The program is ending anyway.
+        if (watch && watch->IsLost()) {
+            context.release();
+            window.release();
+            video.Abandon();
+        }
+    }
 
     VideoUse video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    std::optional<X11Watch> watch;
 };
 
 Window::Window(const DisplayOptions& options, glm::ivec2 size)
@@ -103,6 +126,7 @@ Window::Window(const DisplayOptions& options, glm::ivec2 size)
     if (!_handles->window) {
         Fail("Cannot open a window");
     }
+    _handles->watch.emplace(_handles->window.get());
     _handles->context.reset(SDL_GL_CreateContext(_handles->window.get()));
     if (!_handles->context) {
         Fail("The display has no OpenGL ES 3");
@@ -130,6 +154,12 @@ bool Window::IsMinimised() const {
     return (SDL_GetWindowFlags(_handles->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_handles->window.get()); }
+bool Window::IsLost() const { return _handles->watch && _handles->watch->IsLost(); }
+
+void Window::Present() {
+    if (!IsLost()) {
+        SDL_GL_SwapWindow(_handles->window.get());
+    }
+}
 
 }  // namespace kibu

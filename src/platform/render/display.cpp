@@ -189,6 +189,8 @@ bool Display::IsPreloaded() {
 
 bool Display::IsOpen() { return OpenOutput() != nullptr; }
 
+bool Display::IsLost() { return OpenOutput() && OpenOutput()->window.IsLost(); }
+
 FrameStats Display::Draw() {
     Output& output = EnsureOutput();
     return output.window.IsMinimised() ? FrameStats{} : output.Draw(false);

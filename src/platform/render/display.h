@@ -46,6 +46,8 @@ public:
     static bool IsPreloaded();
     /// A window or an offscreen surface is there to draw in.
     static bool IsOpen();
+    /// The window's display has gone away: nothing drawn is shown any more, and the program should end.
+    static bool IsLost();
 
     /// Draws the whole scene through all enabled cameras.
     static FrameStats Draw();

@@ -17,6 +17,8 @@ public:
     glm::ivec2 Size() const;
     glm::ivec2 SizeInPixels() const;
     bool IsMinimised() const;
+    /// Its display has gone away, as when the display's server ends, and shows nothing more.
+    bool IsLost() const;
     /// Whether the back buffer still holds the last picture after a present, so that parts can be drawn over
     /// it.
     bool KeepsPicture() const { return _keepsPicture; }
