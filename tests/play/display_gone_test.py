@@ -1,0 +1,92 @@
+"""The real game in a real window ends soon, saying why, when its X server ends: while it plays, and while it
+is minimised and waits for events.
+
+usage: display_gone_test.py BUILD_FOLDER
+"""
+
+import json
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+WIDTH, HEIGHT = 640, 360
+PATIENCE = 180  # seconds for the game to show its first picture
+ENDING = 30  # seconds for the game to end once the display is gone; before the mend, it never did
+SETTLING = 2  # seconds for the game to take in that it is minimised
+GLANCE = 0.2  # seconds between two looks
+NO_SERVERS = {"servers": {"handshakes": "http://127.0.0.1:1/"}}
+LINE = "has broken, so the game ends"
+
+
+def has_picture(folder):
+    """Whether anything but black is on the virtual screen."""
+    dump = (folder / "Xvfb_screen0").read_bytes()
+    header_size, = struct.unpack_from(">I", dump, 0)
+    colour_count, = struct.unpack_from(">I", dump, 76)
+    start = header_size + colour_count * 12
+    return any(dump[start:start + WIDTH * HEIGHT * 4])
+
+
+def wait_for(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            sys.exit(what)
+        time.sleep(GLANCE)
+
+
+def minimise(environment):
+    """Without a window manager nobody iconifies the window; the game learns of it from the window's state."""
+    window = subprocess.run(["xdotool", "search", "--sync", "--name", "Kibu"], env=environment, check=True,
+                            stdout=subprocess.PIPE, text=True).stdout.split()[0]
+    subprocess.run(["xprop", "-id", window, "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE",
+                    "_NET_WM_STATE_HIDDEN"], env=environment, check=True)
+    time.sleep(SETTLING)
+
+
+def lose_display(build, folder, is_minimised):
+    settings = folder / "settings.json"
+    settings.write_text(json.dumps(NO_SERVERS))
+    data = folder / "data"
+    log_path = folder / "game.log"
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+                               "-fbdir", folder], stdout=subprocess.PIPE, text=True)
+    with server, log_path.open("w") as log:
+        display = server.stdout.readline().strip()  # printed once it is ready
+        if not display:
+            sys.exit("Xvfb did not start")
+        environment = dict(os.environ, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+        command = [build / "kibu", "--size", f"{WIDTH}x{HEIGHT}", "--settings", settings, "--data-dir", data]
+        with subprocess.Popen(command, env=environment, stdout=log, stderr=subprocess.STDOUT) as game:
+            try:
+                wait_for(lambda: game.poll() is not None or has_picture(folder), PATIENCE,
+                         "the game showed nothing")
+                if game.poll() is not None:
+                    sys.exit(f"the game ended with status {game.returncode} before its display did")
+                if is_minimised:
+                    minimise(environment)
+                server.terminate()
+                server.wait()
+                wait_for(lambda: game.poll() is not None, ENDING,
+                         f"the game went on for {ENDING} s after its display had gone")
+            finally:
+                game.kill()
+                server.kill()
+    if game.returncode != 1:
+        sys.exit(f"with its display gone, the game ended with status {game.returncode}, not 1")
+    if LINE not in log_path.read_text():
+        sys.exit(f"the game's log does not say that the display has gone:\n{log_path.read_text()}")
+    # What the game keeps is written as on any quit, and whole.
+    json.loads((data / "preferences.json").read_text())
+
+
+if __name__ == "__main__":
+    build_folder = Path(sys.argv[1]).resolve()
+    for minimised in (False, True):
+        with tempfile.TemporaryDirectory() as temporary:
+            lose_display(build_folder, Path(temporary), minimised)
+        print("minimised" if minimised else "playing", "ok", flush=True)
