@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,74 @@ constexpr int kBufferFrames = 1024;  // 23 ms
 constexpr float kLongestCachedClip = 1;
 constexpr int kForever = -1;
 
-using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+/// SDL_mixer and the codecs that it links are loaded by the thread that opens the device, rather than with
+/// the program, where they would hold up every start before its first frame.
+struct MixerLibrary {
+    MixerLibrary();
+
+    std::string error;  // empty when it is loaded
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_RegisterEffect) RegisterEffect = nullptr;
+    decltype(&Mix_UnregisterAllEffects) UnregisterAllEffects = nullptr;
+};
+
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+MixerLibrary::MixerLibrary() {
+    // Never closed: the device's thread runs its code for as long as the device is open.
+    void* const handle = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        error = std::string("the sound library cannot be loaded: ") + dlerror();
+        return;
+    }
+    std::string missing;
+    const auto find = [handle, &missing]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(handle, name));
+        if (function == nullptr) {
+            missing += std::string(missing.empty() ? "" : ", ") + name;
+        }
+    };
+    find(OpenAudioDevice, "Mix_OpenAudioDevice");
+    find(CloseAudio, "Mix_CloseAudio");
+    find(Quit, "Mix_Quit");
+    find(AllocateChannels, "Mix_AllocateChannels");
+    find(QuickLoad_RAW, "Mix_QuickLoad_RAW");
+    find(LoadWAV_RW, "Mix_LoadWAV_RW");
+    find(FreeChunk, "Mix_FreeChunk");
+    find(PlayChannelTimed, "Mix_PlayChannelTimed");
+    find(HaltChannel, "Mix_HaltChannel");
+    find(Volume, "Mix_Volume");
+    find(Pause, "Mix_Pause");
+    find(Resume, "Mix_Resume");
+    find(RegisterEffect, "Mix_RegisterEffect");
+    find(UnregisterAllEffects, "Mix_UnregisterAllEffects");
+    if (!missing.empty()) {
+        error = std::string(kMixerLibrary) + " lacks " + missing;
+    }
+}
+
+/// Loaded with the first call, on whichever thread. Its functions are there only where `error` is empty,
+/// which the opening of the device checks: nothing else calls them before the device is open.
+const MixerLibrary& Mix() {
+    static const MixerLibrary library;
+    return library;
+}
+
+struct FreeChunk {
+    void operator()(Mix_Chunk* chunk) const { Mix().FreeChunk(chunk); }
+};
+using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
 
 /// Samples on their way to the device, converted to its format.
 class Feed {
@@ -130,7 +198,7 @@ private:
     std::vector<Channel*> _channels;  // by number; null when free
     std::map<std::string, Chunk> _cache;
     std::array<Uint8, kBufferFrames * kSpeakers * sizeof(std::int16_t)> _zeros{};
-    Chunk _silence{Mix_QuickLoad_RAW(_zeros.data(), _zeros.size()), Mix_FreeChunk};
+    Chunk _silence{Mix().QuickLoad_RAW(_zeros.data(), _zeros.size())};
     bool _isSuspended = Engine::Current().IsPaused();
 };
 
@@ -141,21 +209,21 @@ public:
             std::unique_ptr<Feed> feed)
         : _mixer(std::move(mixer)), _number(_mixer->Reserve(*this)), _feed(std::move(feed)) {
         SetVolume(volume);
-        Mix_PlayChannel(_number, &chunk, isLoop ? kForever : 0);
+        Mix().PlayChannelTimed(_number, &chunk, isLoop ? kForever : 0, kForever);
         ApplyPause();
         if (_feed) {
-            Mix_RegisterEffect(_number, &Feed::Fill, nullptr, _feed.get());
+            Mix().RegisterEffect(_number, &Feed::Fill, nullptr, _feed.get());
         }
     }
 
     ~Channel() override {
-        Mix_UnregisterAllEffects(_number);
-        Mix_HaltChannel(_number);
+        Mix().UnregisterAllEffects(_number);
+        Mix().HaltChannel(_number);
         _mixer->Release(_number);
     }
 
     void SetVolume(float volume) override {
-        Mix_Volume(_number, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
+        Mix().Volume(_number, static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)));
     }
 
     void SetPaused(bool isPaused) override {
@@ -168,9 +236,9 @@ public:
 
     void ApplyPause() const {
         if (_isPaused || _mixer->IsSuspended()) {
-            Mix_Pause(_number);
+            Mix().Pause(_number);
         } else {
-            Mix_Resume(_number);
+            Mix().Resume(_number);
         }
     }
 
@@ -184,8 +252,8 @@ private:
 Mixer::~Mixer() {
     _cache.clear();
     _silence.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -213,7 +281,7 @@ std::unique_ptr<Channel> Mixer::Stream(std::unique_ptr<Feed> feed, float volume)
 Mix_Chunk* Mixer::Cached(const std::string& path) {
     auto known = _cache.find(path);
     if (known == _cache.end()) {
-        known = _cache.emplace(path, Chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk)).first;
+        known = _cache.emplace(path, Chunk(Mix().LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1))).first;
     }
     return known->second.get();
 }
@@ -222,7 +290,7 @@ int Mixer::Reserve(Channel& channel) {
     const auto number = static_cast<int>(std::ranges::find(_channels, nullptr) - _channels.begin());
     if (number == std::ssize(_channels)) {
         _channels.resize(_channels.size() + MIX_CHANNELS);
-        Mix_AllocateChannels(static_cast<int>(_channels.size()));
+        Mix().AllocateChannels(static_cast<int>(_channels.size()));
     }
     _channels[number] = &channel;
     return number;
@@ -240,9 +308,12 @@ void Mixer::SetSuspended(bool isSuspended) {
 /// Empty when the device is open; otherwise why not.
 std::string OpenDevice() {
     constexpr int kExactFormat = 0;
+    if (!Mix().error.empty()) {
+        return Mix().error;
+    }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr,
-                                         kExactFormat) == 0) {
+    if (hasDriver && Mix().OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr,
+                                           kExactFormat) == 0) {
         return {};
     }
     std::string error = SDL_GetError();
@@ -274,7 +345,7 @@ public:
     DeviceOpening& operator=(const DeviceOpening&) = delete;
     ~DeviceOpening() {
         if (_error.valid() && _error.get().empty()) {
-            Mix_CloseAudio();
+            Mix().CloseAudio();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
