@@ -29,8 +29,8 @@ constexpr int kBufferFrames = 1024;  // 23 ms
 constexpr float kLongestCachedClip = 1;
 constexpr int kForever = -1;
 
-/// SDL_mixer and the codecs that it links are loaded by the thread that opens the device, rather than with
-/// the program, where they would hold up every start before its first frame.
+/// SDL_mixer, and the libraries that only it needs, are loaded by the thread that opens the device, rather
+/// than with the program, where they would hold up every start before its first frame.
 struct MixerLibrary {
     MixerLibrary();
 
@@ -93,10 +93,10 @@ const MixerLibrary& Mix() {
     return library;
 }
 
-struct FreeChunk {
+struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix().FreeChunk(chunk); }
 };
-using Chunk = std::unique_ptr<Mix_Chunk, FreeChunk>;
+using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 /// Samples on their way to the device, converted to its format.
 class Feed {
