@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -324,6 +325,69 @@ struct Gpu::Objects {
                      indices.data(), GL_STATIC_DRAW);
     }
 
+    /// What, of a draw, the programs of a software driver depend on: a new value of the first five has it
+    /// compile one, in 5 to 10 ms. The texture's size does not matter: a small texture of the same kind
+    /// stands in for a page. Whether it has mipmap levels, and sides a power of two, are kept apart too,
+    /// since the first draws of a new kind take up to a millisecond more.
+    struct ProgramKey {
+        DrawState::Shader shader;
+        bool isMasked;
+        bool blend;
+        bool repeat;
+        bool readsMipmaps;
+        bool hasLevels;
+        bool isPowerOfTwo;
+
+        auto operator<=>(const ProgramKey&) const = default;
+    };
+
+    static ProgramKey KeyOf(const DrawState& state, bool readsMipmaps, glm::ivec2 size, bool hasLevels) {
+        const auto isPowerOfTwo = [](int side) { return (side & (side - 1)) == 0; };
+        return {.shader = state.shader,
+                .isMasked = state.isMasked,
+                .blend = state.blend,
+                .repeat = state.repeat,
+                .readsMipmaps = readsMipmaps,
+                .hasLevels = hasLevels,
+                .isPowerOfTwo = isPowerOfTwo(size.x) && isPowerOfTwo(size.y)};
+    }
+
+    /// Binds the texture that a draw in `state` reads, and the sampler it reads it with.
+    ProgramKey Bind(const DrawState& state, GLuint texture) {
+        // Where a level could not be copied, it is read from the page's mipmaps.
+        const GLuint half = state.firstLevel > 0 ? halves.at(texture) : 0;
+        const GLuint bound = half != 0 ? half : texture;
+        glBindTexture(GL_TEXTURE_2D, bound);
+        const bool readsMipmaps = state.mipmaps || (state.firstLevel > 0 && half == 0);
+        glBindSampler(0, samplers[SamplerIndex(state.repeat, readsMipmaps)]);
+        const auto size = allSizes.find(bound);
+        return KeyOf(state, readsMipmaps, size != allSizes.end() ? size->second : glm::ivec2(),
+                     sizes.contains(bound));
+    }
+
+    /// A small texture of the kind that `key` reads, which a draw may bind in place of the kind's pages.
+    GLuint StandInFor(const ProgramKey& key) {
+        GLuint& texture = standIns[key.hasLevels][key.isPowerOfTwo];
+        if (texture == 0) {
+            const int side = key.isPowerOfTwo ? 4 : 3;
+            const int levels = key.hasLevels ? 2 : 1;
+            glGenTextures(1, &texture);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+            for (int level = 0; level < levels; ++level) {
+                glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(textureFormat), side >> level,
+                             side >> level, 0, textureFormat, GL_UNSIGNED_BYTE, nullptr);
+            }
+        }
+        return texture;
+    }
+
+    void Note(const ProgramKey& key) {
+        if (knownStates.insert(key).second) {
+            ++newStates;
+        }
+    }
+
     const Program& ProgramFor(const DrawState& state) {
         return programs.try_emplace({state.shader, state.isMasked}, state).first->second;
     }
@@ -405,11 +469,7 @@ struct Gpu::Objects {
                 program.SetTint(state.tint);
             }
             Switch(GL_BLEND, state.blend);
-            // Where a level could not be copied, it is read from the page's mipmaps.
-            const GLuint half = state.firstLevel > 0 ? halves.at(call.texture) : 0;
-            glBindTexture(GL_TEXTURE_2D, half != 0 ? half : call.texture);
-            const bool readsMipmaps = state.mipmaps || (state.firstLevel > 0 && half == 0);
-            glBindSampler(0, samplers[SamplerIndex(state.repeat, readsMipmaps)]);
+            Note(Bind(state, call.texture));
             glDrawElements(GL_TRIANGLES, spans[index].count, GL_UNSIGNED_INT,
                            BufferOffset(spans[index].first * sizeof(GLuint)));
         }
@@ -439,6 +499,7 @@ struct Gpu::Objects {
             GLuint half = 0;
             glGenTextures(1, &half);
             glBindTexture(GL_TEXTURE_2D, half);
+            allSizes[half] = size;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
             glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(textureFormat), size.x, size.y, 0,
                          textureFormat, GL_UNSIGNED_BYTE, nullptr);
@@ -460,6 +521,7 @@ struct Gpu::Objects {
             glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             if (!canCopy) {
+                allSizes.erase(half);
                 glDeleteTextures(1, &half);
                 half = 0;
             }
@@ -469,6 +531,7 @@ struct Gpu::Objects {
 
     void ForgetHalfSize(GLuint texture) {
         if (const auto half = halves.find(texture); half != halves.end()) {
+            allSizes.erase(half->second);
             glDeleteTextures(1, &half->second);
             halves.erase(half);
         }
@@ -477,8 +540,13 @@ struct Gpu::Objects {
     std::optional<Program> copyProgram;
     std::map<std::pair<DrawState::Shader, bool>, Program> programs;  // masked or not
     std::map<GLuint, glm::ivec2> sizes;                              // of the textures with mipmaps
+    std::map<GLuint, glm::ivec2> allSizes;                           // of all textures
     std::map<GLuint, GLuint> halves;                                 // copies of their second levels, or 0
     std::array<GLuint, 2> copyFramebuffers{};                        // to read from, to draw into
+    std::set<ProgramKey> knownStates;                                // drawn in, or prepared
+    int newStates = 0;                                               // in this draw
+    /// With mipmap levels or not, of sides a power of two or not.
+    std::array<std::array<GLuint, 2>, 2> standIns{};
     std::optional<MaskLayer> masks;
     std::optional<LayerCopy> layer;
     bool hasNoRoomForLayer = false;
@@ -534,6 +602,9 @@ Gpu::~Gpu() {
     for (const auto& [texture, half] : _objects->halves) {
         glDeleteTextures(1, &half);
     }
+    for (const auto& standIns : _objects->standIns) {
+        glDeleteTextures(standIns.size(), standIns.data());
+    }
     glDeleteFramebuffers(_objects->copyFramebuffers.size(), _objects->copyFramebuffers.data());
     glDeleteSamplers(_objects->samplers.size(), _objects->samplers.data());
     glDeleteBuffers(_objects->buffers.size(), _objects->buffers.data());
@@ -548,6 +619,7 @@ GpuTextureId Gpu::CreateTexture(glm::ivec2 size, int levels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     // First, so that the driver makes room for all levels at once.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    _objects->allSizes[texture] = size;
     if (levels > 1) {
         _objects->sizes[texture] = size;
     }
@@ -576,6 +648,7 @@ void Gpu::Upload(GpuTextureId texture, int level, int width, int firstRow,
 void Gpu::DeleteTexture(GpuTextureId texture) {
     _objects->ForgetHalfSize(texture);
     _objects->sizes.erase(texture);
+    _objects->allSizes.erase(texture);
     glDeleteTextures(1, &texture);
     _objects->holdsDeleted = _objects->holdsDeleted || (texture != 0 && _objects->hasDrawn);
 }
@@ -607,6 +680,7 @@ GpuDrawn Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
         _objects->hasDrawn = true;
         _objects->holdsDeleted = false;
     }
+    _objects->newStates = 0;
     GpuDrawn drawn;
     const int allQuads = static_cast<int>(frame.vertices.size() / 4);
     const bool hasLayer = _objects->layer && _objects->layer->Size() == viewSize;
@@ -638,7 +712,49 @@ GpuDrawn Gpu::Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
     }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawn.newStates = _objects->newStates;
     return drawn;
+}
+
+bool Gpu::Prepare(const DrawState& state, glm::ivec2 size, int levels, glm::ivec2 surface, glm::ivec4 view) {
+    Objects& objects = *_objects;
+    // The copy of a half-size level, which such a draw reads, is a texture of one level.
+    const bool readsHalfSize = state.firstLevel > 0 && levels > 1;
+    const Objects::ProgramKey key = readsHalfSize ? Objects::KeyOf(state, false, size / 2, false)
+                                                  : Objects::KeyOf(state, state.mipmaps, size, levels > 1);
+    if (!objects.knownStates.insert(key).second) {
+        return false;
+    }
+    glBindTexture(GL_TEXTURE_2D, objects.StandInFor(key));
+    glBindSampler(0, objects.samplers[Objects::SamplerIndex(key.repeat, key.readsMipmaps)]);
+    if (state.shader == DrawState::Shader::mask || state.isMasked) {
+        // Its contents do not matter: each frame clears it before it draws masks.
+        if (!objects.masks || objects.masks->Size() != surface) {
+            objects.masks.emplace(surface);
+        }
+    }
+    const glm::ivec2 viewSize(view.z, view.w);
+    glViewport(view.x, view.y, view.z, view.w);
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      state.shader == DrawState::Shader::mask ? objects.masks->Framebuffer() : 0);
+    const Program& program = objects.ProgramFor(state);
+    program.Use(Vec2(viewSize));
+    if (state.shader == DrawState::Shader::quick) {
+        program.SetTint(state.tint);
+    } else if (state.shader == DrawState::Shader::effect) {
+        program.Set({});
+    }
+    Switch(GL_BLEND, state.blend);
+    // One quad with all its corners on one point: the driver takes it through all its checks, and it covers
+    // no pixel.
+    const Vertex point{{0.5f, 0.5f}, {}, {}, 0};
+    const std::array<Vertex, 4> quad{point, point, point, point};
+    glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
+    objects.ReserveQuads(1);
+    glDrawElements(GL_TRIANGLES, kQuadIndices.size(), GL_UNSIGNED_INT, BufferOffset(0));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    objects.hasDrawn = true;
+    return true;
 }
 
 bool Gpu::BuildLayer(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view, const StillLayer& layer) {

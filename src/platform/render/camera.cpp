@@ -40,8 +40,13 @@ bool Camera::Draws(Layer layer) const { return std::ranges::find(layers, layer) 
 float Camera::Aspect() const { return Screen::Size().x / Screen::Size().y; }
 
 Affine Camera::ViewportToWorldMap() const {
+    return ViewportToWorldMap(Object().Position(), Object().Angle(), size);
+}
+
+Affine Camera::ViewportToWorldMap(Vec2 position, float degrees, float size) {
     const Affine centred{.origin = {-0.5f, -0.5f}};
-    return Affine::From(Object().Position(), Object().Angle(), Vec2(Aspect(), 1) * (2 * size)) * centred;
+    return Affine::From(position, degrees, Vec2(Screen::Size().x / Screen::Size().y, 1) * (2 * size)) *
+           centred;
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 point) const { return ViewportToWorld(point / Screen::Size()); }

@@ -10,8 +10,10 @@ namespace kibu {
 
 class Camera final : public Component {
 public:
+    static constexpr float kDefaultSize = 1;
+
     /// Half the height of the view, in units.
-    float size = 1;
+    float size = kDefaultSize;
     std::vector<Layer> layers{Layer::world};
     /// Cameras draw from the lowest order to the highest.
     int order = 0;
@@ -33,6 +35,8 @@ public:
     Vec2 WorldToViewport(Vec2 point) const;
     Affine ViewportToWorldMap() const;
     Affine WorldToViewportMap() const { return ViewportToWorldMap().Inverse(); }
+    /// That of an upright camera of `size` at `position`.
+    static Affine ViewportToWorldMap(Vec2 position, float degrees, float size);
 };
 
 }  // namespace kibu

@@ -30,6 +30,11 @@ struct FrameStats {
     StillLayer::Step layer = StillLayer::Step::none;
     /// Draw calls left out, since their pages from outside wait for their turn to go to the card.
     int callsWaiting = 0;
+    /// Calls in a state that the driver had not drawn in before, for which a software driver first compiles
+    /// a program.
+    int newStates = 0;
+    /// States of a preloaded level that the driver made what they need for; one a frame at most.
+    int statesPrepared = 0;
 };
 
 /// It ends with the engine.
@@ -40,7 +45,10 @@ public:
     static void Open(const DisplayOptions& options);
 
     /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as
-    /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call.
+    /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call. The
+    /// states that the shown ones will be drawn in, as the scene's cameras would draw them, are also made
+    /// ready in the driver, one a frame, from the frame that has their page on the card; those of earlier
+    /// calls wait their turn too.
     static void Preload(SceneObject& root);
     /// True when all that `Preload` was given is on the card, or no display is open.
     static bool IsPreloaded();

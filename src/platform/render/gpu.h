@@ -100,6 +100,9 @@ struct StillLayer {
 struct GpuDrawn {
     /// Counted once for each area that they are drawn in.
     int quads = 0;
+    /// Calls in a state that no draw or `Prepare` had used before, for which a software driver first makes a
+    /// program.
+    int newStates = 0;
     /// The layer that was to be built is not there: the card had no room for it. The frame is drawn without.
     bool isLayerMissing = false;
 };
@@ -124,6 +127,12 @@ public:
     /// is used only while the view keeps its size.
     GpuDrawn Draw(const GpuFrame& frame, glm::ivec2 surface, glm::ivec4 view,
                   std::span<const PixelRect> areas = {}, const StillLayer& layer = {});
+    /// Has the driver make now what the first draw in `state` would otherwise make then, for a page of `size`
+    /// and `levels`: a software driver compiles a program for each new combination of the shader, the state
+    /// around it and the kind of texture read, which holds up the frame that first draws it. It draws
+    /// nothing, with a small texture of the page's kind: its one quad covers no pixel. False, and nothing
+    /// done, where a draw or an earlier call has used the combination already.
+    bool Prepare(const DrawState& state, glm::ivec2 size, int levels, glm::ivec2 surface, glm::ivec4 view);
     /// Waits until the card has done all that was asked of it.
     void Finish();
     Image ReadPixels(glm::ivec4 view);

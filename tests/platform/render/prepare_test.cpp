@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/pixel_test.h"
+
+namespace kibu {
+namespace {
+
+/// A level that waits hidden, with one picture in each kind of draw: upright and small, shrunk with mipmaps,
+/// with an outline, masked, and tiled.
+class PrepareTest : public PixelTest {
+protected:
+    PrepareTest() {
+        level->SetActive(false);
+        Add("white", {-0.5f, 0.5f}, 0.1f);
+        Add("ring", {0.3f, 0.3f}, 0.3f);
+        Add("white", {0, 0}, 0.8f)->material = {._CornerRadius = 20, ._OutlineThickness = 4};
+        Add("white", {-0.5f, -0.5f}, 0.4f)->maskMode = MaskMode::visibleInside;
+        const Ref<SceneObject> mask = Make(R"({"name": "Mask", "SpriteMask": {"sprite": "shapes/disc"}})");
+        mask->SetParent(level);
+        mask->SetXY({-0.5f, -0.5f});
+        const Ref<SpriteRenderer> tiles = Add("stripes", {0.5f, -0.6f}, 1);
+        tiles->drawMode = DrawMode::tiled;
+        tiles->SetSize({0.6f, 0.3f});
+    }
+
+    Ref<SpriteRenderer> Add(const std::string& shape, Vec2 at, float scale) {
+        const Ref<SpriteRenderer> renderer = Put(shape);
+        renderer->Object().SetParent(level);
+        renderer->Object().SetXY(at);
+        renderer->Object().SetLocalScaleXY(scale);
+        pictures.push_back(renderer);
+        return renderer;
+    }
+
+    /// Shows frames until one prepares nothing; each must prepare one state at most and change no pixel of
+    /// the picture on the screen, which stays as it is.
+    static int ShowWhilePreparing() {
+        const Image still = Display::ReadBack();
+        int prepared = 0;
+        for (int frame = 0; frame < 50; ++frame) {
+            const FrameStats stats = Display::Show();
+            EXPECT_LE(stats.statesPrepared, 1);
+            EXPECT_EQ(Display::ReadBack().pixels, still.pixels);
+            if (stats.statesPrepared == 0) {
+                break;
+            }
+            prepared += stats.statesPrepared;
+        }
+        return prepared;
+    }
+
+    Ref<SceneObject> level = SceneObject::Create("Level");
+    std::vector<Ref<SpriteRenderer>> pictures;
+};
+
+TEST_F(PrepareTest, TheStatesPreparedForALevelCoverThoseOfItsFirstFrame) {
+    Display::Show();
+    Display::Preload(*level);
+    EXPECT_GE(ShowWhilePreparing(), 4);
+    level->SetActive(true);
+    const FrameStats first = Display::Show();
+    EXPECT_GE(first.drawCalls, 5);
+    EXPECT_EQ(first.newStates, 0);
+    // What the driver has drawn in is not prepared again.
+    Display::Preload(*level);
+    EXPECT_EQ(ShowWhilePreparing(), 0);
+}
+
+TEST_F(PrepareTest, WithoutPreloadingTheFirstFrameDrawsInNewStates) {
+    Display::Show();
+    level->SetActive(true);
+    EXPECT_GE(Display::Show().newStates, 4);
+}
+
+// Each of a level's objects may be preloaded on its own: its pictures are then drawn as in the whole level,
+// with the masks of the whole.
+TEST_F(PrepareTest, APartOfALevelIsPreparedWithTheMasksOfTheWhole) {
+    for (const Ref<SpriteRenderer>& picture : pictures) {
+        picture->SetEnabled(picture->maskMode == MaskMode::visibleInside);
+    }
+    SceneObject& part = pictures[3]->Object();
+    Display::Show();
+    Display::Preload(part);
+    EXPECT_GE(ShowWhilePreparing(), 2);  // the mask and what it shows
+    level->SetActive(true);
+    const FrameStats first = Display::Show();
+    EXPECT_EQ(first.drawCalls, 2);
+    EXPECT_EQ(first.newStates, 0);
+}
+
+}  // namespace
+}  // namespace kibu
