@@ -35,7 +35,7 @@ public:
     Vec2 WorldToViewport(Vec2 point) const;
     Affine ViewportToWorldMap() const;
     Affine WorldToViewportMap() const { return ViewportToWorldMap().Inverse(); }
-    /// That of an upright camera of `size` at `position`.
+    /// That of a camera of `size` at `position`, turned by `degrees`.
     static Affine ViewportToWorldMap(Vec2 position, float degrees, float size);
 };
 

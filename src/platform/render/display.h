@@ -45,10 +45,9 @@ public:
     static void Open(const DisplayOptions& options);
 
     /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as
-    /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call. The
-    /// states that the shown ones will be drawn in, as the scene's cameras would draw them, are also made
-    /// ready in the driver, one a frame, from the frame that has their page on the card; those of earlier
-    /// calls wait their turn too.
+    /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call. With a
+    /// display open, the driver also makes ready, one a frame, what it needs to draw in the states of the shown
+    /// ones and, for a template, of what waits hidden in the scene; those of earlier calls keep their turn.
     static void Preload(SceneObject& root);
     /// True when all that `Preload` was given is on the card, or no display is open.
     static bool IsPreloaded();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/pixel_test.h"
+#include "platform/scene/templates.h"
 
 namespace kibu {
 namespace {
@@ -86,6 +87,18 @@ TEST_F(PrepareTest, APartOfALevelIsPreparedWithTheMasksOfTheWhole) {
     const FrameStats first = Display::Show();
     EXPECT_EQ(first.drawCalls, 2);
     EXPECT_EQ(first.newStates, 0);
+}
+
+// With a level's template, what waits hidden in the scene is prepared too: here the fixture's level.
+TEST_F(PrepareTest, WhatWaitsHiddenInTheSceneIsPreparedWithALevelsTemplate) {
+    const Ref<SceneObject> next =
+        Templates::Parse(R"({"name": "Next", "SpriteRenderer": {"sprite": "shapes/disc"}})");
+    ASSERT_TRUE(next);
+    Display::Show();
+    Display::Preload(*next);
+    EXPECT_GE(ShowWhilePreparing(), 4);
+    level->SetActive(true);
+    EXPECT_EQ(Display::Show().newStates, 0);
 }
 
 }  // namespace
