@@ -1,6 +1,8 @@
 #include "platform/render/display.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
@@ -90,9 +92,12 @@ struct Preloaded {
 
     Ref<SceneObject> root;
     std::vector<std::shared_ptr<const Page>> pages;
-    Ref<const SceneObject> top;  // of the last call's object
-    /// Of all calls, until the driver has made what each needs.
+    /// The trees whose states have been looked at: each once.
+    std::vector<Ref<const SceneObject>> looked;
+    bool hasLookedAtHidden = false;
+    /// Until the driver has made what each needs: those of the levels first, then those of what waits hidden.
     std::vector<WantedState> states;
+    std::vector<WantedState> hiddenStates;
 };
 
 /// What of `object` and below takes part in a frame once it is in the scene, as it stands: the object
@@ -159,7 +164,8 @@ struct Output {
         } else if (!areas.empty()) {
             drawn = gpu.Draw(frame, surface, view, areas, plan.layer);
         }
-        const int statesPrepared = PrepareOneState(surface, view);
+        // A draw that has just compiled its own programs has paid for its frame already.
+        const int statesPrepared = drawn.newStates > 0 ? 0 : PrepareOneState(surface, view);
         StillLayer::Step done = areas.empty() ? StillLayer::Step::none : plan.layer.step;
         if (drawn.isLayerMissing) {
             shown.TurnLayerOff();
@@ -179,65 +185,80 @@ struct Output {
         return stats;
     }
 
-    /// The states that the first frames of `root` draw in, whatever their layers, as a camera of the default
-    /// size draws them that looks at `top`, the topmost object above: where the levels are made and the
-    /// game's cameras look. The masks are those of the topmost object's tree, which `root` may be only a part
-    /// of. With `withHidden`, also those in which the scene's cameras would draw what waits hidden in the
-    /// scene to be shown with the level, such as a banner or a popup.
-    std::vector<DrawState> StatesOf(const SceneObject& root, const SceneObject& top, bool withHidden) {
+    /// The states in which the scene's cameras would draw the pictures of `whole` and its masks, as it
+    /// stands, hidden parts left out; a template is drawn as if made at the world's origin. What no camera of
+    /// the scene draws is drawn by one of the default size that looks at it. Texts are left out: their
+    /// pictures are made as they are first drawn.
+    std::vector<DrawState> StatesOf(const SceneObject& whole, bool isTemplate) {
         Cast level;
-        GatherTree(level, root);
-        Cast all;
-        GatherTree(all, top);
+        GatherTree(level, whole);
+        const Affine placed{.origin = isTemplate ? -Vec2(whole.Position()) : Vec2()};
+        const Vec2 centre = isTemplate ? Vec2() : Vec2(whole.Position());
+        return GuessedStates(level, placed,
+                             Camera::ViewportToWorldMap(centre, 0, Camera::kDefaultSize).Inverse());
+    }
+
+    /// The states in which the scene's cameras would draw what waits hidden in the scene to be shown later,
+    /// such as a banner or a popup, as it stands.
+    std::vector<DrawState> HiddenStates() {
+        Cast hidden;
+        GatherHidden(hidden, Scene::Current().Roots());
+        return GuessedStates(hidden, {}, std::nullopt);
+    }
+
+    /// Those of the calls in which the scene's cameras draw `cast` moved by `placed`; with `unseen`, what no
+    /// camera draws is drawn through it.
+    std::vector<DrawState> GuessedStates(const Cast& cast, const Affine& placed,
+                                         std::optional<Affine> unseen) {
+        Cast scene;
+        scene.Gather(Scene::Current().Roots());
+        std::ranges::stable_sort(scene.cameras, {}, &Camera::order);
         const glm::ivec4 view = ViewIn(window.SizeInPixels());
-        list.skipsUnseenWork = Service<Switches>().skipsUnseenWork;
-        list.BeginFrame(Vec2(view.z, view.w));
-        std::vector<DrawState> states;
-        const auto draw = [&](const Affine& worldToViewport, const Cast& masks, const Cast& drawn,
-                              const Camera* camera) {
-            list.BeginCamera(worldToViewport, std::nullopt);
-            for (const auto& [mask, layer] : masks.masks) {
-                if (mask->sprite && (!camera || camera->Draws(layer))) {
-                    list.AddMask(*mask->sprite, mask->Object().ToWorld());
+        guesses.skipsUnseenWork = Service<Switches>().skipsUnseenWork;
+        guesses.BeginFrame(Vec2(view.z, view.w));
+        std::vector<std::shared_ptr<const Page>> pages;
+        const auto draw = [&](const Affine& worldToViewport, const std::function<bool(Layer)>& draws) {
+            guesses.BeginCamera(worldToViewport * placed, std::nullopt);
+            for (const auto& [mask, layer] : cast.masks) {
+                if (mask->sprite && draws(layer)) {
+                    guesses.AddMask(*mask->sprite, mask->Object().ToWorld());
                 }
             }
-            std::vector<std::shared_ptr<const Page>> pages;
-            for (const auto& [renderer, layer] : drawn.renderers) {
+            for (const auto& [renderer, layer] : cast.renderers) {
                 pages.clear();
                 renderer->ListPages(pages);
-                // Of what waits hidden, only pictures: a text's page is made when it is first drawn.
-                if (!camera || (camera->Draws(layer) && !pages.empty())) {
-                    Guarded([this, each = renderer] { each->Submit(list); });
+                if (!pages.empty() && draws(layer)) {
+                    Guarded([this, each = renderer] { each->Submit(guesses); });
                 }
             }
-            list.EndCamera();
-            for (const GpuFrame::Call& call : list.Frame().calls) {
-                states.push_back(call.state);
-            }
+            guesses.EndCamera();
         };
-        draw(Camera::ViewportToWorldMap(top.Position(), 0, Camera::kDefaultSize).Inverse(), all, level,
-             nullptr);
-        if (withHidden) {
-            Cast scene;
-            scene.Gather(Scene::Current().Roots());
-            Cast hidden;
-            GatherHidden(hidden, Scene::Current().Roots());
-            std::ranges::stable_sort(scene.cameras, {}, &Camera::order);
-            for (const Camera* camera : scene.cameras) {
-                draw(camera->WorldToViewportMap(), hidden, hidden, camera);
-            }
+        for (const Camera* camera : scene.cameras) {
+            draw(camera->WorldToViewportMap(), [camera](Layer layer) { return camera->Draws(layer); });
+        }
+        if (unseen) {
+            draw(*unseen, [&scene](Layer layer) {
+                return std::ranges::none_of(scene.cameras,
+                                            [layer](const Camera* each) { return each->Draws(layer); });
+            });
+        }
+        std::vector<DrawState> states;
+        for (const GpuFrame::Call& call : guesses.Frame().calls) {
+            states.push_back(call.state);
         }
         return states;
     }
 
     /// Has the driver make what one wanted state needs that it has not made yet, if any; gives the number.
     int PrepareOneState(glm::ivec2 surface, glm::ivec4 view) {
-        std::vector<WantedState>& wanted = Service<Preloaded>().states;
-        while (!wanted.empty()) {
-            const WantedState each = wanted.front();
-            wanted.erase(wanted.begin());
-            if (gpu.Prepare(each.state, each.size, each.levels, surface, view)) {
-                return 1;
+        Preloaded& preloaded = Service<Preloaded>();
+        for (std::vector<WantedState>* wanted : {&preloaded.states, &preloaded.hiddenStates}) {
+            while (!wanted->empty()) {
+                const WantedState each = wanted->front();
+                wanted->erase(wanted->begin());
+                if (gpu.Prepare(each.state, each.size, each.levels, surface, view)) {
+                    return 1;
+                }
             }
         }
         return 0;
@@ -253,6 +274,7 @@ struct Output {
     Gpu gpu;
     PageCache pages{gpu};
     DrawList list;
+    DrawList guesses;  // of what preloaded levels will draw, apart from the frames' own
     ShownFrame shown;
     glm::ivec2 shownSurface{};
     bool isShowPending = false;  // the surface holds a picture that is not on the screen yet
@@ -294,25 +316,47 @@ void Display::Preload(SceneObject& root) {
     while (top->Parent()) {
         top = top->Parent().Get();
     }
-    // What waits hidden in the scene is looked at once for each level, while its template is preloaded; the
-    // level's own copy in the scene is preloaded in the frame that shows it first.
     const auto& roots = Scene::Current().Roots();
-    const bool isInScene = std::ranges::any_of(roots, [top](const auto& each) { return each.get() == top; });
-    const bool looksAtHidden = preloaded.top.Get() != top && !isInScene;
-    preloaded.top = top;
-    for (const DrawState& state : OpenOutput()->StatesOf(root, *top, looksAtHidden)) {
-        const WantedState wanted{.state = {.page = nullptr,
-                                           .shader = state.shader,
-                                           .isMasked = state.isMasked,
-                                           .blend = state.blend,
-                                           .repeat = state.repeat,
-                                           .mipmaps = state.mipmaps,
-                                           .firstLevel = state.firstLevel},
-                                 .size = state.page->Size(),
-                                 .levels = state.page->Levels()};
-        if (std::ranges::find(preloaded.states, wanted) == preloaded.states.end()) {
-            preloaded.states.push_back(wanted);
+    const bool isTemplate =
+        std::ranges::none_of(roots, [top](const auto& each) { return each.get() == top; });
+    // What is shown in the scene is drawn in this frame anyway; what waits hidden there is looked at from
+    // the topmost hidden object, which will show as a whole.
+    if (!isTemplate && root.IsActiveInHierarchy()) {
+        return;
+    }
+    const SceneObject* whole = &root;
+    while (!isTemplate && whole->Parent() && !whole->Parent()->IsActiveInHierarchy()) {
+        whole = whole->Parent().Get();
+    }
+    if (isTemplate) {
+        whole = top;
+    }
+    std::erase_if(preloaded.looked, [](const Ref<const SceneObject>& each) { return !each; });
+    if (std::ranges::any_of(preloaded.looked, [whole](const auto& each) { return each.Get() == whole; })) {
+        return;
+    }
+    preloaded.looked.emplace_back(whole);
+    const auto want = [](std::vector<WantedState>& wanted, const std::vector<DrawState>& states) {
+        for (const DrawState& state : states) {
+            const WantedState each{.state = {.page = nullptr,
+                                             .shader = state.shader,
+                                             .isMasked = state.isMasked,
+                                             .blend = state.blend,
+                                             .repeat = state.repeat,
+                                             .mipmaps = state.mipmaps,
+                                             .firstLevel = state.firstLevel},
+                                   .size = state.page->Size(),
+                                   .levels = state.page->Levels()};
+            if (std::ranges::find(wanted, each) == wanted.end()) {
+                wanted.push_back(each);
+            }
         }
+    };
+    want(preloaded.states, OpenOutput()->StatesOf(*whole, isTemplate));
+    // What waits hidden in the scene is looked at once, with the first template: the start's, after which
+    // such things as the banner show with its level.
+    if (isTemplate && !std::exchange(preloaded.hasLookedAtHidden, true)) {
+        want(preloaded.hiddenStates, OpenOutput()->HiddenStates());
     }
 }
 

@@ -46,8 +46,9 @@ public:
 
     /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as
     /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call. With a
-    /// display open, the driver also makes ready, one a frame, what it needs to draw in the states of the shown
-    /// ones and, for a template, of what waits hidden in the scene; those of earlier calls keep their turn.
+    /// display open, the driver also makes ready, one a frame in frames that make nothing new themselves,
+    /// what it needs to draw the pictures of a template, or of a hidden tree of the scene, that no call has
+    /// looked at before; with the first template, also those of what waits hidden in the scene.
     static void Preload(SceneObject& root);
     /// True when all that `Preload` was given is on the card, or no display is open.
     static bool IsPreloaded();
