@@ -92,12 +92,6 @@ struct Preloaded {
 
     Ref<SceneObject> root;
     std::vector<std::shared_ptr<const Page>> pages;
-    /// The trees whose states have been looked at: each once.
-    std::vector<Ref<const SceneObject>> looked;
-    bool hasLookedAtHidden = false;
-    /// Until the driver has made what each needs: those of the levels first, then those of what waits hidden.
-    std::vector<WantedState> states;
-    std::vector<WantedState> hiddenStates;
 };
 
 /// What of `object` and below takes part in a frame once it is in the scene, as it stands: the object
@@ -251,8 +245,7 @@ struct Output {
 
     /// Has the driver make what one wanted state needs that it has not made yet, if any; gives the number.
     int PrepareOneState(glm::ivec2 surface, glm::ivec4 view) {
-        Preloaded& preloaded = Service<Preloaded>();
-        for (std::vector<WantedState>* wanted : {&preloaded.states, &preloaded.hiddenStates}) {
+        for (std::vector<WantedState>* wanted : {&states, &hiddenStates}) {
             while (!wanted->empty()) {
                 const WantedState each = wanted->front();
                 wanted->erase(wanted->begin());
@@ -275,6 +268,13 @@ struct Output {
     PageCache pages{gpu};
     DrawList list;
     DrawList guesses;  // of what preloaded levels will draw, apart from the frames' own
+    // Of the driver that this output opened:
+    /// The trees whose states have been looked at: each once.
+    std::vector<Ref<const SceneObject>> looked;
+    bool hasLookedAtHidden = false;
+    /// Until the driver has made what each needs: those of the levels first, then those of what waits hidden.
+    std::vector<WantedState> states;
+    std::vector<WantedState> hiddenStates;
     ShownFrame shown;
     glm::ivec2 shownSurface{};
     bool isShowPending = false;  // the surface holds a picture that is not on the screen yet
@@ -309,7 +309,8 @@ void Display::Preload(SceneObject& root) {
             }
         }
     }
-    if (!OpenOutput()) {
+    Output* output = OpenOutput().get();
+    if (!output) {
         return;
     }
     const SceneObject* top = &root;
@@ -331,11 +332,11 @@ void Display::Preload(SceneObject& root) {
     if (isTemplate) {
         whole = top;
     }
-    std::erase_if(preloaded.looked, [](const Ref<const SceneObject>& each) { return !each; });
-    if (std::ranges::any_of(preloaded.looked, [whole](const auto& each) { return each.Get() == whole; })) {
+    std::erase_if(output->looked, [](const Ref<const SceneObject>& each) { return !each; });
+    if (std::ranges::any_of(output->looked, [whole](const auto& each) { return each.Get() == whole; })) {
         return;
     }
-    preloaded.looked.emplace_back(whole);
+    output->looked.emplace_back(whole);
     const auto want = [](std::vector<WantedState>& wanted, const std::vector<DrawState>& states) {
         for (const DrawState& state : states) {
             const WantedState each{.state = {.page = nullptr,
@@ -352,11 +353,11 @@ void Display::Preload(SceneObject& root) {
             }
         }
     };
-    want(preloaded.states, OpenOutput()->StatesOf(*whole, isTemplate));
+    want(output->states, output->StatesOf(*whole, isTemplate));
     // What waits hidden in the scene is looked at once, with the first template: the start's, after which
     // such things as the banner show with its level.
-    if (isTemplate && !std::exchange(preloaded.hasLookedAtHidden, true)) {
-        want(preloaded.hiddenStates, OpenOutput()->HiddenStates());
+    if (isTemplate && !std::exchange(output->hasLookedAtHidden, true)) {
+        want(output->hiddenStates, output->HiddenStates());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/render/pixel_test.h"
 #include "platform/scene/templates.h"
+#include "platform/text/text_mesh.h"
 
 namespace kibu {
 namespace {
@@ -99,6 +100,76 @@ TEST_F(PrepareTest, WhatWaitsHiddenInTheSceneIsPreparedWithALevelsTemplate) {
     EXPECT_GE(ShowWhilePreparing(), 4);
     level->SetActive(true);
     EXPECT_EQ(Display::Show().newStates, 0);
+}
+
+// Preparing leaves the driver as a frame needs it: the level's first picture, drawn after one state was
+// prepared or after all, is the picture that a driver with nothing prepared draws.
+TEST_F(PrepareTest, TheLevelsFirstPictureIsThatDrawnWithoutPreparing) {
+    level->SetActive(true);
+    EXPECT_GE(Display::Show().newStates, 4);
+    const Image unprepared = Display::ReadBack();
+    for (const bool preparesAll : {false, true}) {
+        Display::Open({});  // a driver that knows no state
+        level->SetActive(false);
+        Display::Show();
+        Display::Preload(*level);
+        if (preparesAll) {
+            ShowWhilePreparing();
+        } else {
+            EXPECT_EQ(Display::Show().statesPrepared, 1);
+        }
+        level->SetActive(true);
+        Display::Show();
+        EXPECT_EQ(Display::ReadBack().pixels, unprepared.pixels) << preparesAll;
+    }
+}
+
+// A frame whose own draw makes a new state prepares nothing besides.
+TEST_F(PrepareTest, AFrameThatDrawsInANewStatePreparesNothing) {
+    Display::Show();
+    Display::Preload(*level);
+    Put("ring", kWhite, {0.7f, 0.7f, 0})->Object().SetLocalScaleXY(0.2f);
+    const FrameStats stats = Display::Show();
+    EXPECT_GT(stats.newStates, 0);
+    EXPECT_EQ(stats.statesPrepared, 0);
+    EXPECT_EQ(Display::Show().statesPrepared, 1);
+}
+
+// What waits hidden in the scene is looked at with the first template only, and each tree once.
+TEST_F(PrepareTest, LaterTemplatesAndCallsLookAtNothingAgain) {
+    const auto parse = [] {
+        return Templates::Parse(R"({"name": "Next", "SpriteRenderer": {"sprite": "shapes/disc"}})");
+    };
+    const Ref<SceneObject> first = parse();
+    Display::Show();
+    Display::Preload(*first);
+    EXPECT_GE(ShowWhilePreparing(), 4);
+    Add("white", {0.5f, 0.5f}, 0.3f)->material = {._OutlineThickness = 8};
+    const Ref<SceneObject> second = parse();
+    Display::Preload(*second);
+    EXPECT_EQ(ShowWhilePreparing(), 0);
+    level->SetActive(true);
+    EXPECT_EQ(Display::Show().newStates, 1);  // the new picture in the hidden level
+}
+
+// Looking at templates neither makes their texts nor counts frames of the screen's own: however many are
+// preloaded in a frame, the texts on the screen keep their pictures on the card.
+TEST_F(PrepareTest, PreloadingKeepsTheTextsOnTheScreen) {
+    const Ref<TextMesh> text = SceneObject::Create("Text")->Add<TextMesh>();
+    text->text = "HIGH";
+    text->fontSize = 100;
+    Put("disc", kWhite, {0.5f, 0.5f, 0})->Object().SetLocalScaleXY(0.2f);
+    Display::Show();
+    Display::Show();
+    std::vector<Ref<SceneObject>> templates;
+    for (int each = 0; each < 40; ++each) {
+        templates.push_back(Templates::Parse(
+            R"({"name": "Next", "SpriteRenderer": {"sprite": "shapes/disc"}, "TextMesh": {"text": "LOW"}})"));
+        ASSERT_TRUE(templates.back());
+        Display::Preload(*templates.back());
+    }
+    text->Object().SetXY({0.01f, 0});
+    EXPECT_EQ(Display::Show().pagesUploaded, 0);
 }
 
 }  // namespace
