@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/render/pixel_test.h"
@@ -137,15 +138,17 @@ TEST_F(PrepareTest, AFrameThatDrawsInANewStatePreparesNothing) {
 
 // What waits hidden in the scene is looked at with the first template only, and each tree once.
 TEST_F(PrepareTest, LaterTemplatesAndCallsLookAtNothingAgain) {
-    const auto parse = [] {
-        return Templates::Parse(R"({"name": "Next", "SpriteRenderer": {"sprite": "shapes/disc"}})");
+    const auto parse = [](const std::string& name) {
+        return Templates::Parse(
+            fmt::format(R"({{"name": "{}", "SpriteRenderer": {{"sprite": "shapes/disc"}}}})", name));
     };
-    const Ref<SceneObject> first = parse();
+    const Ref<SceneObject> first = parse("First");
     Display::Show();
     Display::Preload(*first);
     EXPECT_GE(ShowWhilePreparing(), 4);
     Add("white", {0.5f, 0.5f}, 0.3f)->material = {._OutlineThickness = 8};
-    const Ref<SceneObject> second = parse();
+    const Ref<SceneObject> second = parse("Second");
+    ASSERT_TRUE(first && second && first != second);
     Display::Preload(*second);
     EXPECT_EQ(ShowWhilePreparing(), 0);
     level->SetActive(true);
@@ -163,8 +166,9 @@ TEST_F(PrepareTest, PreloadingKeepsTheTextsOnTheScreen) {
     Display::Show();
     std::vector<Ref<SceneObject>> templates;
     for (int each = 0; each < 40; ++each) {
-        templates.push_back(Templates::Parse(
-            R"({"name": "Next", "SpriteRenderer": {"sprite": "shapes/disc"}, "TextMesh": {"text": "LOW"}})"));
+        templates.push_back(Templates::Parse(fmt::format(
+            R"({{"name": "Next{}", "SpriteRenderer": {{"sprite": "shapes/disc"}}, "TextMesh": {{"text": "LOW"}}}})",
+            each)));
         ASSERT_TRUE(templates.back());
         Display::Preload(*templates.back());
     }
