@@ -320,9 +320,12 @@ void Display::Preload(SceneObject& root) {
     const auto& roots = Scene::Current().Roots();
     const bool isTemplate =
         std::ranges::none_of(roots, [top](const auto& each) { return each.get() == top; });
-    // What is shown in the scene is drawn in this frame anyway; what waits hidden there is looked at from
-    // the topmost hidden object, which will show as a whole.
+    // What is shown in the scene is drawn in this frame anyway, and what is still to be made ready would only
+    // compile in its first frames: it is let go. What waits hidden there is looked at from the topmost hidden
+    // object, which will show as a whole.
     if (!isTemplate && root.IsActiveInHierarchy()) {
+        output->states.clear();
+        output->hiddenStates.clear();
         return;
     }
     const SceneObject* whole = &root;

@@ -155,6 +155,19 @@ TEST_F(PrepareTest, LaterTemplatesAndCallsLookAtNothingAgain) {
     EXPECT_EQ(Display::Show().newStates, 1);  // the new picture in the hidden level
 }
 
+// Once the level shows, what is left to make ready would compile in its first frames: it is let go.
+TEST_F(PrepareTest, WhatIsLeftToPrepareIsLetGoOnceTheLevelShows) {
+    const Ref<SceneObject> next =
+        Templates::Parse(R"({"name": "Shown", "SpriteRenderer": {"sprite": "shapes/disc"}})");
+    ASSERT_TRUE(next);
+    Display::Show();
+    Display::Preload(*next);
+    EXPECT_EQ(Display::Show().statesPrepared, 1);
+    Display::Preload(Put("disc")->Object());
+    EXPECT_EQ(Display::Show().statesPrepared, 0);
+    EXPECT_EQ(ShowWhilePreparing(), 0);
+}
+
 // Looking at templates neither makes their texts nor counts frames of the screen's own: however many are
 // preloaded in a frame, the texts on the screen keep their pictures on the card.
 TEST_F(PrepareTest, PreloadingKeepsTheTextsOnTheScreen) {
