@@ -48,7 +48,8 @@ public:
     /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call. With a
     /// display open, the driver also makes ready, one a frame in frames that make nothing new themselves,
     /// what it needs to draw the pictures of a template, or of a hidden tree of the scene, that no call has
-    /// looked at before; with the first template, also those of what waits hidden in the scene.
+    /// looked at before; with the first template, also those of what waits hidden in the scene. A call for
+    /// what the scene shows lets go of what is left to make ready.
     static void Preload(SceneObject& root);
     /// True when all that `Preload` was given is on the card, or no display is open.
     static bool IsPreloaded();
