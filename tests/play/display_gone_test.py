@@ -6,37 +6,19 @@ usage: display_gone_test.py BUILD_FOLDER
 
 import json
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-WIDTH, HEIGHT = 640, 360
+from real_window import HEIGHT, WIDTH, has_picture, start_x_server, wait_for
+
 PATIENCE = 180  # seconds for the game to show its first picture
 ENDING = 30  # seconds for the game to end once the display is gone; before the mend, it never did
 SETTLING = 2  # seconds for the game to take in that it is minimised
-GLANCE = 0.2  # seconds between two looks
 NO_SERVERS = {"servers": {"handshakes": "http://127.0.0.1:1/"}}
 LINE = "has broken, so the game ends"
-
-
-def has_picture(folder):
-    """Whether anything but black is on the virtual screen."""
-    dump = (folder / "Xvfb_screen0").read_bytes()
-    header_size, = struct.unpack_from(">I", dump, 0)
-    colour_count, = struct.unpack_from(">I", dump, 76)
-    start = header_size + colour_count * 12
-    return any(dump[start:start + WIDTH * HEIGHT * 4])
-
-
-def wait_for(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            sys.exit(what)
-        time.sleep(GLANCE)
 
 
 def minimise(environment):
@@ -53,12 +35,8 @@ def lose_display(build, folder, is_minimised):
     settings.write_text(json.dumps(NO_SERVERS))
     data = folder / "data"
     log_path = folder / "game.log"
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
-                               "-fbdir", folder], stdout=subprocess.PIPE, text=True)
+    server, display = start_x_server(folder)
     with server, log_path.open("w") as log:
-        display = server.stdout.readline().strip()  # printed once it is ready
-        if not display:
-            sys.exit("Xvfb did not start")
         environment = dict(os.environ, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
         command = [build / "kibu", "--size", f"{WIDTH}x{HEIGHT}", "--settings", settings, "--data-dir", data]
         with subprocess.Popen(command, env=environment, stdout=log, stderr=subprocess.STDOUT) as game:

@@ -7,38 +7,20 @@ usage: sound_library_test.py BUILD_FOLDER EMPTY_LIBRARY
 import json
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
 import time
 from pathlib import Path
 
-WIDTH, HEIGHT = 640, 360
+from real_window import HEIGHT, WIDTH, has_picture, start_x_server, wait_for
+
 PATIENCE = 180  # seconds for the game to show its first picture
 HEARING = 30  # seconds for the sound device's thread to say how it went
 SETTLING = 3  # seconds after the first picture, in which an opened device would have been reported lost
-GLANCE = 0.2  # seconds between two looks
 NO_SERVERS = {"servers": {"handshakes": "http://127.0.0.1:1/"}}
 LIBRARY = "libSDL2_mixer-2.0.so.0"
 SILENT = "so the game is silent"
-
-
-def has_picture(folder):
-    """Whether anything but black is on the virtual screen."""
-    dump = (folder / "Xvfb_screen0").read_bytes()
-    header_size, = struct.unpack_from(">I", dump, 0)
-    colour_count, = struct.unpack_from(">I", dump, 76)
-    start = header_size + colour_count * 12
-    return any(dump[start:start + WIDTH * HEIGHT * 4])
-
-
-def wait_for(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while not condition():
-        if time.monotonic() > deadline:
-            sys.exit(what)
-        time.sleep(GLANCE)
 
 
 def play(build, folder, library_folder):
@@ -46,12 +28,8 @@ def play(build, folder, library_folder):
     settings = folder / "settings.json"
     settings.write_text(json.dumps(NO_SERVERS))
     log_path = folder / "game.log"
-    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
-                               "-fbdir", folder], stdout=subprocess.PIPE, text=True)
+    server, display = start_x_server(folder)
     with server, log_path.open("w") as log:
-        display = server.stdout.readline().strip()  # printed once it is ready
-        if not display:
-            sys.exit("Xvfb did not start")
         # The dummy driver is a sound device that every machine has.
         environment = dict(os.environ, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
         if library_folder:
