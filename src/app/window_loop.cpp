@@ -36,6 +36,8 @@ private:
 bool PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFrameShown) {
     Device::Current().language = ReadSystemLanguage();
     Engine& engine = Engine::Current();
+    // The graphics driver loads while the start's first steps run.
+    Display::BeginOpening();
     // The first frame sends the start's first request and may begin other work in the background. All that
     // work, the answer among it, is waited for, though no longer than the bound, and taken in before the
     // window opens, since opening it holds up the threads that would bring it, for as long as it takes.

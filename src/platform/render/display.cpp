@@ -298,6 +298,8 @@ void Display::Open(const DisplayOptions& options) {
     OpenOutput() = std::make_unique<Output>(options);
 }
 
+void Display::BeginOpening() { Window::LoadDriverAhead(); }
+
 void Display::Preload(SceneObject& root) {
     Preloaded& preloaded = Service<Preloaded>();
     preloaded.root = &root;

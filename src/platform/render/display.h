@@ -43,6 +43,9 @@ public:
     /// Throws `std::runtime_error`, with one clear line, when there is no display. Drawing without this call
     /// opens an offscreen one.
     static void Open(const DisplayOptions& options);
+    /// Begins, on a thread of its own, the slowest part of opening a window: loading the system display's
+    /// graphics driver. It returns at once, and the window that `Open` opens later finds the driver loaded.
+    static void BeginOpening();
 
     /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as
     /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call. With a

@@ -13,6 +13,11 @@ public:
     Window(const DisplayOptions& options, glm::ivec2 size);
     ~Window();
 
+    /// Begins loading the graphics driver of the system's display on a thread of its own, and returns at
+    /// once. A window opened later finds the driver loaded, and ends what is left of the load. Without such a
+    /// display it does nothing; opening a window then says why.
+    static void LoadDriverAhead();
+
     /// In the units that touches are reported in.
     glm::ivec2 Size() const;
     glm::ivec2 SizeInPixels() const;
