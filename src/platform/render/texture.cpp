@@ -67,6 +67,15 @@ TexturePtr Texture::FromImage(Image image) {
     return std::make_shared<Texture>(SourceOf(std::move(image), Page::kMipmapLevels));
 }
 
+TexturePtr Texture::Plain(glm::ivec2 size, Color color) {
+    Source source = SourceOf(Image::Filled(1, 1, color), 1);
+    source.size = Vec2(size);
+    source.drawn = Rect::Between({}, source.size);
+    // Every corner reads the middle of the one pixel, which no filtering mixes with anything.
+    source.uv = Rect::Between(Vec2(0.5f), Vec2(0.5f));
+    return std::make_shared<Texture>(std::move(source));
+}
+
 TexturePtr Texture::FromBytes(std::string_view bytes) { return FromBytes(bytes, Image::kLargestSide); }
 
 TexturePtr Texture::FromOutside(std::string_view bytes) {

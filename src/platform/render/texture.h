@@ -29,6 +29,9 @@ public:
     explicit Texture(Source source) : _source(std::move(source)) {}
 
     static TexturePtr FromImage(Image image);
+    /// A picture of one colour all over, of `size` pixels, drawn as one of that size made with `FromImage`
+    /// would be; its page holds one pixel.
+    static TexturePtr Plain(glm::ivec2 size, Color color);
     /// Null for bytes that are neither PNG nor JPG.
     static TexturePtr FromBytes(std::string_view bytes);
     /// For a picture from a server: also null, and logged, when it says it is larger than the graphics card

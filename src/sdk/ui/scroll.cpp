@@ -70,7 +70,7 @@ void AScroll::FitMask(Vec2 size) {
         m_spriteMask->sprite = nullptr;
         return;
     }
-    m_spriteMask->sprite = Sprite::Create(Texture::FromImage(Image::Filled(width, height, kWhite)),
+    m_spriteMask->sprite = Sprite::Create(Texture::Plain({width, height}, kWhite),
                                           {.rect = {}, .pixelsPerUnit = static_cast<float>(height) / size.y});
 }
 
