@@ -137,6 +137,37 @@ TEST_F(DrawingTest, MaskShowsOnlyItsOpaquePart) {
     EXPECT_TRUE(Shows({{{0, 0}, kBlack}, {{0.35f, 0.35f}, kRed}, {{0.6f, 0.6f}, kBlack}}));
 }
 
+TEST_F(DrawingTest, APlainPictureDrawsAsOneMadeOfAllItsPixels) {
+    const Ref<SpriteRenderer> masked = Put("white", kRed);
+    masked->maskMode = MaskMode::visibleInside;
+    const Ref<SceneObject> mask = Make(R"({"name": "Mask", "SpriteMask": {"sprite": "shapes/disc"}})");
+    mask->SetXY({0.13f, -0.21f});
+    mask->SetLocalScaleXY({0.7f, 1.3f});
+    const Ref<SpriteRenderer> tinted = Put("white", kWhite, {-0.3f, 0.4f, 0});
+    tinted->Object().SetLocalAngle(20);
+    const Color colour{0.2f, 0.4f, 0.6f, 0.8f};
+    // Odd sides, at a scale that puts no edge on a whole pixel.
+    const SpriteCut cut{.rect = {}, .pixelsPerUnit = 173};
+    std::vector<Image> pictures;
+    for (const bool isPlain : {false, true}) {
+        const auto make = [&](Color each) {
+            return Sprite::Create(isPlain ? Texture::Plain({101, 67}, each)
+                                          : Texture::FromImage(Image::Filled(101, 67, each)),
+                                  cut);
+        };
+        mask->Get<SpriteMask>()->sprite = make(kWhite);
+        tinted->sprite = make(colour);
+        pictures.push_back(Display::Capture());
+    }
+    EXPECT_TRUE(Shows({{{0.13f, -0.21f}, kRed}, {{0.13f, 0.3f}, kBlack}}));
+    ASSERT_EQ(pictures[0].pixels.size(), pictures[1].pixels.size());
+    int largest = 0;
+    for (std::size_t i = 0; i < pictures[0].pixels.size(); ++i) {
+        largest = std::max(largest, std::abs(pictures[0].pixels[i] - pictures[1].pixels[i]));
+    }
+    EXPECT_LE(largest, 1);
+}
+
 TEST_F(DrawingTest, NineSliceKeepsItsBorderUntilItMustShrink) {
     const Ref<SpriteRenderer> frame = Put("frame");
     frame->drawMode = DrawMode::sliced;
