@@ -1,14 +1,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <X11/Xlib.h>
-#include <dlfcn.h>
 
 #include <array>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include "platform/backends/x11_watch.h"
 #include "platform/render/window.h"
@@ -92,68 +88,7 @@ bool KeepsBackBuffer(SDL_Window* window) {
     return keeps;
 }
 
-/// Loads the display's graphics driver, the slowest part of opening a window, while the program does other
-/// work. The driver comes in with the first question about what the display can draw, asked on a connection
-/// of its own. That connection stays open until the window has its context: were it closed at once, the
-/// driver would be let go and loaded again.
-class DriverLoad {
-public:
-    DriverLoad(const DriverLoad&) = delete;
-    DriverLoad& operator=(const DriverLoad&) = delete;
-    ~DriverLoad() { End(); }
-
-    static DriverLoad& Current() {
-        static DriverLoad load;
-        return load;
-    }
-
-    void Begin() {
-        const std::lock_guard lock(_mutex);
-        if (_thread.joinable() || _connection != nullptr || SDL_getenv("DISPLAY") == nullptr) {
-            return;
-        }
-        // Before any other call into Xlib, so that two threads may use it; newer versions do it themselves.
-        XInitThreads();
-        _thread = std::thread([this] {
-            _connection = XOpenDisplay(nullptr);
-            if (_connection == nullptr) {
-                return;  // opening the window will say why
-            }
-            // The library that SDL opens for the window, so that the window finds it loaded too. It stays
-            // loaded, as it does for the window.
-            using AskExtensions = const char* (*)(::Display*, int);
-            void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
-            const auto ask =
-                library == nullptr ? nullptr : reinterpret_cast<AskExtensions>(dlsym(library, "glXQueryExtensionsString"));
-            if (ask != nullptr) {
-                ask(_connection, DefaultScreen(_connection));
-            }
-        });
-    }
-
-    /// Waits for the load, and lets its connection go.
-    void End() {
-        const std::lock_guard lock(_mutex);
-        if (_thread.joinable()) {
-            _thread.join();
-        }
-        if (_connection != nullptr) {
-            XCloseDisplay(_connection);
-            _connection = nullptr;
-        }
-    }
-
-private:
-    DriverLoad() = default;
-
-    std::mutex _mutex;
-    std::thread _thread;
-    ::Display* _connection = nullptr;  // written by the thread, read once it has ended
-};
-
 }  // namespace
-
-void Window::LoadDriverAhead() { DriverLoad::Current().Begin(); }
 
 struct Window::Handles {
     explicit Handles(bool isOffscreen) : video(isOffscreen) {}
@@ -174,15 +109,8 @@ struct Window::Handles {
     std::optional<X11Watch> watch;
 };
 
-Window::Window(const DisplayOptions& options, glm::ivec2 size)
+Window::Window(const DisplayOptions& options, glm::ivec2 size, std::unique_ptr<DriverLoad> driverLoad)
     : _handles(std::make_unique<Handles>(options.isOffscreen)) {
-    // Once the context is there, or the window has failed, the early load has done what it could.
-    const struct LoadEnd {
-        LoadEnd() = default;
-        LoadEnd(const LoadEnd&) = delete;
-        LoadEnd& operator=(const LoadEnd&) = delete;
-        ~LoadEnd() { DriverLoad::Current().End(); }
-    } loadEnd;
     if (FellBackToUnseenDriver()) {
         throw std::runtime_error("There is no display to open a window on");
     }
@@ -198,7 +126,6 @@ Window::Window(const DisplayOptions& options, glm::ivec2 size)
     if (!_handles->window) {
         Fail("Cannot open a window");
     }
-    _handles->watch.emplace(_handles->window.get());
     _handles->context.reset(SDL_GL_CreateContext(_handles->window.get()));
     if (!_handles->context) {
         Fail("The display has no OpenGL ES 3");
@@ -206,6 +133,11 @@ Window::Window(const DisplayOptions& options, glm::ivec2 size)
     SDL_GL_SetSwapInterval(0);
     _keepsPicture = KeepsBackBuffer(_handles->window.get());
     SDL_GL_SetSwapInterval(options.isOffscreen ? 0 : 1);
+    // The window's own connection holds the driver now. Until here a broken connection ends the game at once,
+    // since the graphics libraries cannot carry on with it halfway through their set-up; from here on the
+    // game takes it in and quits.
+    driverLoad.reset();
+    _handles->watch.emplace(_handles->window.get());
 }
 
 Window::~Window() = default;

@@ -125,8 +125,8 @@ struct Switches {
 };
 
 struct Output {
-    explicit Output(const DisplayOptions& options)
-        : options(options), window(options, Screen::WindowSize()) {}
+    Output(const DisplayOptions& options, std::unique_ptr<DriverLoad> driverLoad)
+        : options(options), window(options, Screen::WindowSize(), std::move(driverLoad)) {}
 
     /// Draws the scene into the surface: all of it, or only what differs from the picture there.
     FrameStats Draw(bool onlyChanges, bool takesAllPages = false) {
@@ -282,6 +282,9 @@ struct Output {
 
 std::unique_ptr<Output>& OpenOutput() { return Service<std::unique_ptr<Output>>(); }
 
+/// Begun by `Display::BeginOpening`, and handed to the next window.
+std::unique_ptr<DriverLoad>& DriverLoading() { return Service<std::unique_ptr<DriverLoad>>(); }
+
 Output& EnsureOutput() {
     std::unique_ptr<Output>& output = OpenOutput();
     // An offscreen surface cannot be resized.
@@ -295,10 +298,14 @@ Output& EnsureOutput() {
 
 void Display::Open(const DisplayOptions& options) {
     OpenOutput().reset();
-    OpenOutput() = std::make_unique<Output>(options);
+    OpenOutput() = std::make_unique<Output>(options, std::move(DriverLoading()));
 }
 
-void Display::BeginOpening() { Window::LoadDriverAhead(); }
+void Display::BeginOpening() {
+    if (!DriverLoading()) {
+        DriverLoading() = std::make_unique<DriverLoad>();
+    }
+}
 
 void Display::Preload(SceneObject& root) {
     Preloaded& preloaded = Service<Preloaded>();

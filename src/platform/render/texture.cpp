@@ -69,7 +69,7 @@ TexturePtr Texture::FromImage(Image image) {
 
 TexturePtr Texture::Plain(glm::ivec2 size, Color color) {
     Source source = SourceOf(Image::Filled(1, 1, color), 1);
-    source.size = Vec2(size);
+    source.size = Vec2(std::max(size.x, 1), std::max(size.y, 1));
     source.drawn = Rect::Between({}, source.size);
     // Every corner reads the middle of the one pixel, which no filtering mixes with anything.
     source.uv = Rect::Between(Vec2(0.5f), Vec2(0.5f));

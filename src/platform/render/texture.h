@@ -29,8 +29,8 @@ public:
     explicit Texture(Source source) : _source(std::move(source)) {}
 
     static TexturePtr FromImage(Image image);
-    /// A picture of one colour all over, of `size` pixels, drawn as one of that size made with `FromImage`
-    /// would be; its page holds one pixel.
+    /// A picture of one colour all over, of `size` pixels (at least one a side), drawn as one of that size
+    /// made with `FromImage` would be; its page holds one pixel.
     static TexturePtr Plain(glm::ivec2 size, Color color);
     /// Null for bytes that are neither PNG nor JPG.
     static TexturePtr FromBytes(std::string_view bytes);

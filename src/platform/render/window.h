@@ -7,16 +7,27 @@
 
 namespace kibu {
 
+/// Loads the graphics driver of the system's display on a thread of its own, the slowest part of opening a
+/// window, so that a window opened while it lives finds the driver loaded. Without such a display it does
+/// nothing. Its end waits for the load.
+class DriverLoad {
+public:
+    DriverLoad();
+    ~DriverLoad();
+    DriverLoad(const DriverLoad&) = delete;
+    DriverLoad& operator=(const DriverLoad&) = delete;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
 class Window {
 public:
-    /// Makes its context the current one. Throws when there is no display.
-    Window(const DisplayOptions& options, glm::ivec2 size);
+    /// Makes its context the current one. Throws when there is no display. It ends `driverLoad` once its own
+    /// connection to the display holds the driver.
+    Window(const DisplayOptions& options, glm::ivec2 size, std::unique_ptr<DriverLoad> driverLoad = nullptr);
     ~Window();
-
-    /// Begins loading the graphics driver of the system's display on a thread of its own, and returns at
-    /// once. A window opened later finds the driver loaded, and ends what is left of the load. Without such a
-    /// display it does nothing; opening a window then says why.
-    static void LoadDriverAhead();
 
     /// In the units that touches are reported in.
     glm::ivec2 Size() const;

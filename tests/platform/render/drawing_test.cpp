@@ -151,9 +151,9 @@ TEST_F(DrawingTest, APlainPictureDrawsAsOneMadeOfAllItsPixels) {
     std::vector<Image> pictures;
     for (const bool isPlain : {false, true}) {
         const auto make = [&](Color each) {
-            return Sprite::Create(isPlain ? Texture::Plain({101, 67}, each)
-                                          : Texture::FromImage(Image::Filled(101, 67, each)),
-                                  cut);
+            return Sprite::Create(
+                isPlain ? Texture::Plain({101, 67}, each) : Texture::FromImage(Image::Filled(101, 67, each)),
+                cut);
         };
         mask->Get<SpriteMask>()->sprite = make(kWhite);
         tinted->sprite = make(colour);
