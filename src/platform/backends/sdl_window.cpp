@@ -126,6 +126,9 @@ Window::Window(const DisplayOptions& options, glm::ivec2 size, std::unique_ptr<D
     if (!_handles->window) {
         Fail("Cannot open a window");
     }
+    if (!driverLoad) {
+        _handles->watch.emplace(_handles->window.get());
+    }
     _handles->context.reset(SDL_GL_CreateContext(_handles->window.get()));
     if (!_handles->context) {
         Fail("The display has no OpenGL ES 3");
@@ -133,11 +136,13 @@ Window::Window(const DisplayOptions& options, glm::ivec2 size, std::unique_ptr<D
     SDL_GL_SetSwapInterval(0);
     _keepsPicture = KeepsBackBuffer(_handles->window.get());
     SDL_GL_SetSwapInterval(options.isOffscreen ? 0 : 1);
-    // The window's own connection holds the driver now. Until here a broken connection ends the game at once,
-    // since the graphics libraries cannot carry on with it halfway through their set-up; from here on the
-    // game takes it in and quits.
-    driverLoad.reset();
-    _handles->watch.emplace(_handles->window.get());
+    // The window's own connection holds the driver now. While the load lived, a broken connection ended the
+    // game at once, since the graphics libraries cannot carry on with it halfway through their set-up; from
+    // here on the game takes it in and quits.
+    if (driverLoad) {
+        driverLoad.reset();
+        _handles->watch.emplace(_handles->window.get());
+    }
 }
 
 Window::~Window() = default;

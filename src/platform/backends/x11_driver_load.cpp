@@ -2,6 +2,8 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -13,8 +15,6 @@
 
 namespace kibu {
 namespace {
-
-int (*earlierHandler)(::Display*) = nullptr;
 
 /// The display is gone before the game has shown anything, and it ends at once. Xlib's own handler would end
 /// it too, but through the program's exit, whose clean-up takes the graphics libraries down while other
@@ -28,11 +28,15 @@ int OnBrokenConnection(::Display* display) {
 /// For the window, SDL opens the GL library under this name: the load finds the same library.
 constexpr const char* kGlLibrary = "libGL.so.1";
 
-/// SDL opens a window on X unless told to use another driver.
+/// SDL opens a window on X unless told to use another driver; it reads their names in either case.
 bool OpensOnX() {
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    return SDL_getenv("DISPLAY") != nullptr &&
-           (driver == nullptr || std::string_view(driver).find("x11") != std::string_view::npos);
+    if (SDL_getenv("DISPLAY") == nullptr) {
+        return false;
+    }
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    std::string drivers = named == nullptr ? "x11" : named;
+    std::ranges::transform(drivers, drivers.begin(), [](unsigned char c) { return std::tolower(c); });
+    return drivers.find("x11") != std::string::npos;
 }
 
 }  // namespace
@@ -41,10 +45,14 @@ bool OpensOnX() {
 /// own. That connection stays open until the window's own holds the driver: were it closed at once, the
 /// driver would be let go and loaded again.
 struct DriverLoad::Impl {
-    Impl() : thread([this] { Load(); }) {}
+    Impl() : earlierHandler(XSetIOErrorHandler(OnBrokenConnection)), thread([this] { Load(); }) {}
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
-    ~Impl() { thread.join(); }
+    ~Impl() {
+        thread.join();
+        connection.reset();  // a break on the way is told as one while the window opened
+        XSetIOErrorHandler(earlierHandler);
+    }
 
     void Load() {
         connection.reset(XOpenDisplay(nullptr));
@@ -62,24 +70,18 @@ struct DriverLoad::Impl {
     }
 
     std::unique_ptr<::Display, decltype(&XCloseDisplay)> connection{nullptr, XCloseDisplay};
+    int (*earlierHandler)(::Display*);
     std::thread thread;  // last: it uses the others
 };
 
 DriverLoad::DriverLoad() {
-    if (!OpensOnX()) {
-        return;
+    if (OpensOnX()) {
+        // Before any other call into Xlib, so that two threads may use it; newer versions do it themselves.
+        XInitThreads();
+        _impl = std::make_unique<Impl>();
     }
-    // Before any other call into Xlib, so that two threads may use it; newer versions do it themselves.
-    XInitThreads();
-    earlierHandler = XSetIOErrorHandler(OnBrokenConnection);
-    _impl = std::make_unique<Impl>();
 }
 
-DriverLoad::~DriverLoad() {
-    if (_impl) {
-        _impl.reset();
-        XSetIOErrorHandler(earlierHandler);
-    }
-}
+DriverLoad::~DriverLoad() = default;
 
 }  // namespace kibu

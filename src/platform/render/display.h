@@ -45,6 +45,7 @@ public:
     static void Open(const DisplayOptions& options);
     /// Begins, on a thread of its own, the slowest part of opening a window: loading the system display's
     /// graphics driver. It returns at once, and the window that `Open` opens later finds the driver loaded.
+    /// Until that window is ready, a broken connection to the display ends the program at once, saying so.
     static void BeginOpening();
 
     /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as

@@ -8,8 +8,9 @@
 namespace kibu {
 
 /// Loads the graphics driver of the system's display on a thread of its own, the slowest part of opening a
-/// window, so that a window opened while it lives finds the driver loaded. Without such a display it does
-/// nothing. Its end waits for the load.
+/// window, so that a window opened while it lives finds the driver loaded, or its load under way. Without
+/// such a display it does nothing. While it lives, a broken connection to the display ends the program at
+/// once, saying so. Its end waits for the load.
 class DriverLoad {
 public:
     DriverLoad();
