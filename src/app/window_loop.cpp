@@ -44,6 +44,11 @@ bool PlayInWindow(App& app, bool isFullscreen, const std::function<void()>& onFr
     engine.Step();
     Dispatcher::Main().WaitForWork(kFirstAnswerWait);
     engine.Step();
+    // The window would wait for the driver here: meanwhile the video joins the display, and the game takes
+    // one more frame, in which the kit that the answer has created builds its screens, so that its next
+    // steps come with the window's first frames and not after them.
+    Display::JoinDisplay();
+    engine.Step();
     Display::Open({.title = kTitle, .isOffscreen = false, .isFullscreen = isFullscreen});
     Provide(OpenSdlAudioInBackground());
     Provide<IAddressOpener>(std::make_shared<SdlAddressOpener>());

@@ -1,5 +1,5 @@
 """The real game in a real window ends soon, saying why, when its X server ends: while it plays, and while it
-is minimised and waits for events.
+is minimised and waits for events; and at once when there is no X server to open its window on.
 
 usage: display_gone_test.py BUILD_FOLDER
 """
@@ -19,6 +19,7 @@ ENDING = 30  # seconds for the game to end once the display is gone; before the 
 SETTLING = 2  # seconds for the game to take in that it is minimised
 NO_SERVERS = {"servers": {"handshakes": "http://127.0.0.1:1/"}}
 LINE = "has broken, so the game ends"
+NO_DISPLAY_LINE = "There is no display to open a window on"
 
 
 def minimise(environment):
@@ -62,8 +63,23 @@ def lose_display(build, folder, is_minimised):
     json.loads((data / "preferences.json").read_text())
 
 
+def find_no_display(build, folder):
+    """A display that nobody serves: the video joins it before the window opens, and the game ends there."""
+    settings = folder / "settings.json"
+    settings.write_text(json.dumps(NO_SERVERS))
+    environment = dict(os.environ, DISPLAY=":1999", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    command = [build / "kibu", "--size", f"{WIDTH}x{HEIGHT}", "--settings", settings, "--data-dir",
+               folder / "data"]
+    run = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=ENDING)
+    if run.returncode != 1 or NO_DISPLAY_LINE not in run.stderr:
+        sys.exit(f"without a display, the game ended with status {run.returncode}, saying:\n{run.stderr}")
+
+
 if __name__ == "__main__":
     build_folder = Path(sys.argv[1]).resolve()
+    with tempfile.TemporaryDirectory() as temporary:
+        find_no_display(build_folder, Path(temporary))
+    print("no display ok", flush=True)
     for minimised in (False, True):
         with tempfile.TemporaryDirectory() as temporary:
             lose_display(build_folder, Path(temporary), minimised)

@@ -22,37 +22,6 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-class VideoUse {
-public:
-    explicit VideoUse(bool isOffscreen) {
-        if (isOffscreen) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            // Nobody reads the events of a run without a window, so Ctrl-C must not become one.
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        } else if (std::string_view(SDL_GetPlatform()) == "Linux" &&
-                   SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
-            // Wayland cannot work without that folder, and complains on the terminal when it is tried.
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
-        }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Fail("There is no display to open a window on");
-        }
-    }
-    VideoUse(const VideoUse&) = delete;
-    VideoUse& operator=(const VideoUse&) = delete;
-    ~VideoUse() {
-        if (!_isAbandoned) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
-    }
-
-    /// Ending the video would take down the windows left on a display that can no longer answer.
-    void Abandon() { _isAbandoned = true; }
-
-private:
-    bool _isAbandoned = false;
-};
-
 /// Without a display SDL quietly picks a driver that shows nothing.
 bool FellBackToUnseenDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -90,8 +59,32 @@ bool KeepsBackBuffer(SDL_Window* window) {
 
 }  // namespace
 
+VideoUse::VideoUse(bool isOffscreen) {
+    if (isOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads the events of a run without a window, so Ctrl-C must not become one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (std::string_view(SDL_GetPlatform()) == "Linux" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        // Wayland cannot work without that folder, and complains on the terminal when it is tried.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("There is no display to open a window on");
+    }
+    if (FellBackToUnseenDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("There is no display to open a window on");
+    }
+}
+
+VideoUse::~VideoUse() {
+    if (!_isAbandoned) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
 struct Window::Handles {
-    explicit Handles(bool isOffscreen) : video(isOffscreen) {}
+    explicit Handles(std::unique_ptr<VideoUse> video) : video(std::move(video)) {}
     Handles(const Handles&) = delete;
     Handles& operator=(const Handles&) = delete;
     ~Handles() {
@@ -99,21 +92,19 @@ struct Window::Handles {
         if (watch && watch->IsLost()) {
             context.release();
             window.release();
-            video.Abandon();
+            video->Abandon();
         }
     }
 
-    VideoUse video;
+    std::unique_ptr<VideoUse> video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     std::optional<X11Watch> watch;
 };
 
-Window::Window(const DisplayOptions& options, glm::ivec2 size, std::unique_ptr<DriverLoad> driverLoad)
-    : _handles(std::make_unique<Handles>(options.isOffscreen)) {
-    if (FellBackToUnseenDriver()) {
-        throw std::runtime_error("There is no display to open a window on");
-    }
+Window::Window(const DisplayOptions& options, glm::ivec2 size, WindowOpening opening)
+    : _handles(std::make_unique<Handles>(opening.video ? std::move(opening.video)
+                                                       : std::make_unique<VideoUse>(options.isOffscreen))) {
     AskForContext();
     // Without a window manager, as on a kiosk, nobody else would stretch the window over the screen.
     if (SDL_DisplayMode desktop; options.isFullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
@@ -126,7 +117,7 @@ Window::Window(const DisplayOptions& options, glm::ivec2 size, std::unique_ptr<D
     if (!_handles->window) {
         Fail("Cannot open a window");
     }
-    if (!driverLoad) {
+    if (!opening.driverLoad) {
         _handles->watch.emplace(_handles->window.get());
     }
     _handles->context.reset(SDL_GL_CreateContext(_handles->window.get()));
@@ -139,8 +130,8 @@ Window::Window(const DisplayOptions& options, glm::ivec2 size, std::unique_ptr<D
     // The window's own connection holds the driver now. While the load lived, a broken connection ended the
     // game at once, since the graphics libraries cannot carry on with it halfway through their set-up; from
     // here on the game takes it in and quits.
-    if (driverLoad) {
-        driverLoad.reset();
+    if (opening.driverLoad) {
+        opening.driverLoad.reset();
         _handles->watch.emplace(_handles->window.get());
     }
 }

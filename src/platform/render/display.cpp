@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
@@ -125,8 +126,8 @@ struct Switches {
 };
 
 struct Output {
-    Output(const DisplayOptions& options, std::unique_ptr<DriverLoad> driverLoad)
-        : options(options), window(options, Screen::WindowSize(), std::move(driverLoad)) {}
+    Output(const DisplayOptions& options, WindowOpening opening)
+        : options(options), window(options, Screen::WindowSize(), std::move(opening)) {}
 
     /// Draws the scene into the surface: all of it, or only what differs from the picture there.
     FrameStats Draw(bool onlyChanges, bool takesAllPages = false) {
@@ -282,8 +283,8 @@ struct Output {
 
 std::unique_ptr<Output>& OpenOutput() { return Service<std::unique_ptr<Output>>(); }
 
-/// Begun by `Display::BeginOpening`, and handed to the next window.
-std::unique_ptr<DriverLoad>& DriverLoading() { return Service<std::unique_ptr<DriverLoad>>(); }
+/// Begun by `Display::BeginOpening` and `Display::JoinDisplay`, and handed to the next window.
+WindowOpening& Opening() { return Service<WindowOpening>(); }
 
 Output& EnsureOutput() {
     std::unique_ptr<Output>& output = OpenOutput();
@@ -298,12 +299,23 @@ Output& EnsureOutput() {
 
 void Display::Open(const DisplayOptions& options) {
     OpenOutput().reset();
-    OpenOutput() = std::make_unique<Output>(options, std::move(DriverLoading()));
+    WindowOpening opening = std::exchange(Opening(), {});
+    // The video joined ahead is the one of the system's display, not the one of a surface that nobody sees.
+    if (options.isOffscreen) {
+        opening.video.reset();
+    }
+    OpenOutput() = std::make_unique<Output>(options, std::move(opening));
 }
 
 void Display::BeginOpening() {
-    if (!DriverLoading()) {
-        DriverLoading() = std::make_unique<DriverLoad>();
+    if (!Opening().driverLoad) {
+        Opening().driverLoad = std::make_unique<DriverLoad>();
+    }
+}
+
+void Display::JoinDisplay() {
+    if (!Opening().video) {
+        Opening().video = std::make_unique<VideoUse>(false);
     }
 }
 

@@ -47,6 +47,11 @@ public:
     /// graphics driver. It returns at once, and the window that `Open` opens later finds the driver loaded.
     /// Until that window is ready, a broken connection to the display ends the program at once, saying so.
     static void BeginOpening();
+    /// Takes the next part of opening a window, on the thread that will open it: the system's video joins
+    /// its display, which needs no graphics driver and so is done while the driver loads. The window that
+    /// `Open` opens next takes it over. Throws `std::runtime_error`, with one clear line, when there is no
+    /// display.
+    static void JoinDisplay();
 
     /// Has the sprites below `root`, hidden ones too, loaded with the next frame and kept for as long as
     /// `root` lives, so that none holds up a frame when it first shows. It replaces the earlier call. With a

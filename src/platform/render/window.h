@@ -23,11 +23,34 @@ private:
     std::unique_ptr<Impl> _impl;
 };
 
+/// The system's video joined to its display: the part of opening a window that needs no graphics driver, and
+/// that can so be done while the driver loads. It must be made on the thread that opens the window. Throws,
+/// with one clear line, when there is no display to open a window on.
+class VideoUse {
+public:
+    explicit VideoUse(bool isOffscreen);
+    ~VideoUse();
+    VideoUse(const VideoUse&) = delete;
+    VideoUse& operator=(const VideoUse&) = delete;
+
+    /// Ending the video would take down the windows left on a display that can no longer answer.
+    void Abandon() { _isAbandoned = true; }
+
+private:
+    bool _isAbandoned = false;
+};
+
+/// What was done ahead of a window's opening; what is missing, the window does itself.
+struct WindowOpening {
+    std::unique_ptr<DriverLoad> driverLoad;
+    std::unique_ptr<VideoUse> video;
+};
+
 class Window {
 public:
-    /// Makes its context the current one. Throws when there is no display. It ends `driverLoad` once its own
-    /// connection to the display holds the driver.
-    Window(const DisplayOptions& options, glm::ivec2 size, std::unique_ptr<DriverLoad> driverLoad = nullptr);
+    /// Makes its context the current one. Throws when there is no display. It ends the opening's driver load
+    /// once its own connection to the display holds the driver.
+    Window(const DisplayOptions& options, glm::ivec2 size, WindowOpening opening = {});
     ~Window();
 
     /// In the units that touches are reported in.
