@@ -63,14 +63,23 @@ def lose_display(build, folder, is_minimised):
     json.loads((data / "preferences.json").read_text())
 
 
+def unserved_display():
+    """A display number that no X server on this machine listens on."""
+    return next(number for number in range(1999, 2100) if not Path(f"/tmp/.X11-unix/X{number}").exists())
+
+
 def find_no_display(build, folder):
-    """A display that nobody serves: the video joins it before the window opens, and the game ends there."""
+    """A display that nobody serves: the game ends at once, with status 1, saying so."""
     settings = folder / "settings.json"
     settings.write_text(json.dumps(NO_SERVERS))
-    environment = dict(os.environ, DISPLAY=":1999", SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    environment = dict(os.environ, DISPLAY=f":{unserved_display()}", SDL_VIDEODRIVER="x11",
+                       SDL_AUDIODRIVER="dummy")
     command = [build / "kibu", "--size", f"{WIDTH}x{HEIGHT}", "--settings", settings, "--data-dir",
                folder / "data"]
-    run = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=ENDING)
+    try:
+        run = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=ENDING)
+    except subprocess.TimeoutExpired:
+        sys.exit(f"without a display, the game went on for {ENDING} s")
     if run.returncode != 1 or NO_DISPLAY_LINE not in run.stderr:
         sys.exit(f"without a display, the game ended with status {run.returncode}, saying:\n{run.stderr}")
 

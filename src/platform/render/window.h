@@ -42,6 +42,8 @@ private:
 
 /// What was done ahead of a window's opening; what is missing, the window does itself.
 struct WindowOpening {
+    /// First, so that it ends last: while it lives, a connection to the display that breaks as the video
+    /// ends still ends the program at once, as it says, rather than in Xlib's own exit.
     std::unique_ptr<DriverLoad> driverLoad;
     std::unique_ptr<VideoUse> video;
 };
